@@ -1,0 +1,44 @@
+# make run : installs what is missing, builds, starts the program
+# make test: installs what is missing, builds, runs every test through CTest
+
+BUILD    ?= build
+JOBS     ?= $(shell nproc)
+PACKAGES := build-essential cmake pkg-config ccache qt6-base-dev libqt6svg6-dev \
+            libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-liberation xvfb xauth
+
+.PHONY: run test build deps configure bench clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" != 0 ]; then echo "Run as root (apt-get is needed for:$$missing)"; exit 1; fi; \
+	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "Pas d'écran graphique (DISPLAY n'est pas défini)."; \
+	  echo "Lancez le programme sous un serveur X virtuel :"; \
+	  echo "    xvfb-run -a $(BUILD)/src/vako"; \
+	  echo "ou depuis une session graphique : $(BUILD)/src/vako"; \
+	else \
+	  $(BUILD)/src/vako; \
+	fi
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD)

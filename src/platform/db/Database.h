@@ -1,0 +1,114 @@
+#pragma once
+// An open database file of the engine (SQLCipher underneath). Offers the
+// operations the program calls on its engine: execute, record sets,
+// structure (tables, fields, properties), password change, transactions.
+// Every failure throws DaoError with a number of DaoError.h.
+//
+// SQL texts are written in the dialect the program was written for and are
+// translated before they reach SQLite (see SqlDialect.h). Any value that comes
+// from the user or a file is passed in `params` and bound to a "?" of the text,
+// never pasted into it.
+
+#include "platform/db/DaoError.h"
+#include "platform/db/FieldType.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+struct sqlite3;
+
+namespace vako::dao {
+
+class Recordset;
+class Workspace;
+
+struct TableInfo {
+    QString name;
+    long attributes = 0;     // 0 for user tables
+    QList<FieldDef> fields;  // in creation order
+};
+
+class Database {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Full path of the file.
+    QString name() const;
+    bool isOpen() const;
+    bool isReadOnly() const;
+    void close();
+
+    // Changes the password. An empty new password removes the encryption;
+    // a password can be put on a plain file. The file is rewritten safely
+    // (new file next to the old one, then renamed over it).
+    void newPassword(const QString& oldPassword, const QString& newPassword);
+
+    // Runs a statement that returns no rows. Returns the number of rows affected.
+    int execute(const QString& sql, const QVariantList& params = {});
+
+    // Opens a record set on a SELECT (a temporary query is the same thing).
+    std::unique_ptr<Recordset> openRecordset(const QString& sql, const QVariantList& params = {});
+
+    // Structure.
+    QStringList tableNames() const;                  // user tables, creation order
+    int tableCount() const;                          // user tables
+    bool hasTable(const QString& table) const;       // without regard to case
+    TableInfo table(const QString& table) const;     // ErrItemNotFound when missing
+    // Creates a table with its fields (at least one).
+    void createTable(const QString& table, const QList<FieldDef>& fields);
+    // Appends a field to an existing table; existing rows get Null.
+    void appendField(const QString& table, const FieldDef& field);
+    // Gives an existing field another type or size (rebuilds the table,
+    // keeping its rows). Refused with ErrCannotChangeType when a stored
+    // value would not fit the new type.
+    void alterField(const QString& table, const QString& field, int type, int size);
+    void dropTable(const QString& table);
+
+    // Properties of the database (owner empty) or of a table. Reading or
+    // writing a missing property throws ErrPropertyNotFound (3270).
+    void createProperty(const QString& name, int type, const QVariant& value,
+                        const QString& table = QString());
+    QVariant property(const QString& name, const QString& table = QString()) const;
+    void setProperty(const QString& name, const QVariant& value, const QString& table = QString());
+    bool hasProperty(const QString& name, const QString& table = QString()) const;
+
+    // Application id stored in the file header (tells club, competition and
+    // backup files apart).
+    int applicationId() const;
+    void setApplicationId(int id);
+
+    // Transactions; nested calls are counted.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+
+    // For the layer itself and its tests.
+    sqlite3* handle() const;
+
+    struct Impl;
+    explicit Database(std::unique_ptr<Impl> impl);
+private:
+    friend class Recordset;
+    friend class Workspace;
+    std::unique_ptr<Impl> d;
+};
+
+// Commits at commit(), rolls back when destroyed without it.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : m_db(db) { m_db.beginTrans(); }
+    ~Transaction() { if (!m_done) { try { m_db.rollback(); } catch (...) {} } }
+    void commit() { m_db.commitTrans(); m_done = true; }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+private:
+    Database& m_db;
+    bool m_done = false;
+};
+
+} // namespace vako::dao

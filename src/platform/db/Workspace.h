@@ -1,0 +1,36 @@
+#pragma once
+// The engine's default workspace: creates and opens database files.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <memory>
+
+namespace vako::dao {
+
+class Workspace {
+public:
+    // The process-wide default workspace.
+    static Workspace& defaultWorkspace();
+
+    // Creates a new database file. `connect` is the locale text, optionally
+    // followed by ";pwd=" and the password; with a password and the option
+    // dbEncrypt the file is encrypted. The file must not exist.
+    std::unique_ptr<Database> createDatabase(const QString& path, const QString& connect,
+                                             int options = dbEncrypt);
+
+    // Opens an existing file. `connect` is empty or ";pwd=" and the password.
+    // Throws ErrWrongPassword (3031) when the password is missing or wrong,
+    // ErrCannotLock (3050) when the file cannot be locked or written,
+    // ErrNotADatabase (3343) for an empty, truncated or foreign file.
+    std::unique_ptr<Database> openDatabase(const QString& path, bool exclusive = false,
+                                           bool readOnly = false, const QString& connect = QString());
+
+    // Closes every database still open through this workspace.
+    void close();
+
+    // The password carried by a connect text (the text after ";pwd=").
+    static QString passwordOf(const QString& connect);
+};
+
+} // namespace vako::dao

@@ -1,0 +1,36 @@
+#include "support/FreshRoot.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace vako::test {
+
+void FreshRootListener::OnTestStart(const ::testing::TestInfo&)
+{
+    m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vako-test-XXXXXX"));
+    qputenv("VAKO_ROOT", m_dir->path().toUtf8());
+    qputenv("VAKO_FLOPPY", (m_dir->path() + QStringLiteral("/disquette")).toUtf8());
+}
+
+void FreshRootListener::OnTestEnd(const ::testing::TestInfo&)
+{
+    m_dir.reset();
+}
+
+void installTestEnvironment()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRootListener);
+}
+
+QString testRoot()
+{
+    return QString::fromUtf8(qgetenv("VAKO_ROOT"));
+}
+
+QString dataFile(const QString& relative)
+{
+    return QStringLiteral(VAKO_TEST_DATA) + QLatin1Char('/') + relative;
+}
+
+} // namespace vako::test
