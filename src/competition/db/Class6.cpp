@@ -1,0 +1,349 @@
+#include "competition/db/Class6.h"
+
+#include "competition/db/BeltRows.h"
+#include "competition/db/Class11.h"
+#include "competition/db/Def_Champ.h"
+#include "platform/db/Recordset.h"
+
+#include <QFileInfo>
+
+namespace vako {
+
+namespace {
+const QString kCaption = QStringLiteral("Compétition");
+const QString kTitleError = QStringLiteral("ERREUR !");
+const QString kCancelled = QStringLiteral("-0");
+} // namespace
+
+Class6::Class6(Services& services, CompetitionWindow* window)
+    : m_services(services), m_window(window)
+{
+}
+
+Class6::~Class6()
+{
+    Compet_Base.reset();
+}
+
+dao::Database& Class6::db() const
+{
+    if (!Compet_Base)
+        throw dao::DaoError(dao::ErrDatabaseClosed, QStringLiteral("Aucune compétition n'est ouverte."));
+    return *Compet_Base;
+}
+
+void Class6::setCaption(const QString& caption)
+{
+    if (m_window)
+        m_window->setCaption(caption);
+}
+
+// ---- File dialog -----------------------------------------------------------
+
+QString Class6::Ouvre_fichier(const QString& extention, const QString& type_fichiers)
+{
+    const QString ext = extention.toLower();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Ouvrir un ") + type_fichiers.toUpper();
+    request.filter = QStringLiteral("%1 (*.%2) (*.%3 *.%2)").arg(type_fichiers, extention.toUpper(), ext);
+    request.defaultSuffix = ext;
+    request.save = true; // a name that does not exist yet is accepted
+    const QString chosen = m_services.dialogs.fileName(request);
+
+    // The name is lower-cased and gets exactly one extension; the folders
+    // keep their case (paths are case-sensitive here).
+    QString folder;
+    QString name = chosen;
+    const int slash = chosen.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        folder = chosen.left(slash + 1);
+        name = chosen.mid(slash + 1);
+    }
+    name = name.toLower();
+    name.remove(QLatin1Char('.') + ext);
+    fichier = folder + name + QLatin1Char('.') + ext;
+    Failed = chosen.isEmpty() || name.isEmpty();
+    return fichier;
+}
+
+// ---- Password entry --------------------------------------------------------
+
+QString Class6::pwd(bool une_question)
+{
+    auto ask = [this](const QString& title, const QString& label) {
+        return m_services.dialogs
+            .dialog(QStringLiteral("inputpwd"), {{QStringLiteral("title"), title}, {QStringLiteral("label"), label}})
+            .toString();
+    };
+    if (une_question)
+        return ask(QStringLiteral("Mot de passe"), QStringLiteral("Mot de passe"));
+
+    const QString title = QStringLiteral("Définition du mot de passe");
+    for (;;) {
+        const QString first = ask(title, QStringLiteral("Mot de passe"));
+        if (first == kCancelled || first.isEmpty())
+            return QString(); // "Annuler": no password, nothing is created
+        const QString second = ask(title, QStringLiteral("Confirmez"));
+        if (second == kCancelled || second.isEmpty())
+            return QString();
+        if (first == second)
+            return first;
+        m_services.dialogs.inform(QStringLiteral("Les mots de passe sont différents"));
+    }
+}
+
+// ---- Opening and creating --------------------------------------------------
+
+void Class6::opendb_compet(const QString& nombd)
+{
+    Dialogs& ui = m_services.dialogs;
+    ui.status(QStringLiteral("Ouverture de la base de données compétition %1. Vérification du fichier.").arg(nombd));
+
+    Compet_Base.reset();
+    Compet_Wps = &dao::Workspace::defaultWorkspace();
+    Compet_Wps->close();
+
+    auto unknownError = [&] {
+        Compet_Base.reset();
+        ui.inform(QStringLiteral("Erreur inconnue\nVérifiez que la compétition n'est pas déjà ouverte."),
+                  MsgIcon::Critical, kTitleError);
+    };
+
+    if (!QFileInfo::exists(nombd)) {
+        QString connect = dao::dbLangGeneral;
+        if (ui.askYesNo(QStringLiteral("Mettre un mot de passe sur le fichier ?"))) {
+            const QString password = pwd(false);
+            if (password.isEmpty())
+                return;
+            connect += QStringLiteral(";pwd=") + password;
+        }
+        try {
+            Compet_Base = Compet_Wps->createDatabase(nombd, connect, dao::dbEncrypt);
+            Compet_Base->setApplicationId(CompetitionApplicationId);
+        } catch (const dao::DaoError& e) {
+            Compet_Base.reset();
+            if (e.number() == dao::ErrCannotLock || e.number() == dao::ErrReadOnly)
+                ui.inform(QStringLiteral("Votre disquette est protégée en écriture. Enlevez la protection et recommancez."),
+                          MsgIcon::Critical, kTitleError);
+            else
+                unknownError();
+            return;
+        }
+    } else {
+        try {
+            try {
+                Compet_Base = Compet_Wps->openDatabase(nombd, false, false, QString());
+            } catch (const dao::DaoError& e) {
+                if (e.number() != dao::ErrWrongPassword)
+                    throw;
+                const QString password = pwd(true);
+                try {
+                    Compet_Base = Compet_Wps->openDatabase(nombd, false, false, QStringLiteral(";pwd=") + password);
+                } catch (const dao::DaoError&) {
+                    Compet_Base.reset();
+                    ui.inform(QStringLiteral("Erreur de mot de passe. "), MsgIcon::Critical, kTitleError);
+                    return;
+                }
+            }
+            // Another kind of file of the program (club database, backup)
+            // is never turned into a competition.
+            const int id = Compet_Base->applicationId();
+            if (id != 0 && id != CompetitionApplicationId) {
+                unknownError();
+                return;
+            }
+            if (id == 0 && !Compet_Base->isReadOnly())
+                Compet_Base->setApplicationId(CompetitionApplicationId);
+        } catch (const dao::DaoError&) {
+            unknownError();
+            return;
+        }
+    }
+
+    Class11(m_services).VERIF_DB(*Compet_Base, QStringLiteral("competition"));
+    try {
+        Verif_Ceintures(*Compet_Base);
+    } catch (const dao::DaoError& e) {
+        ui.inform(QStringLiteral("Erreur n°%1 lors de la vérification de la base de données !").arg(e.number()),
+                  MsgIcon::Exclamation);
+    }
+
+    Opened_comp = nombd;
+    ui.status(QStringLiteral("La base de données compétition %1 est ouverte.").arg(nombd));
+    setCaption(kCaption + QStringLiteral(" - ") + nombd);
+    if (m_window)
+        m_window->Active_menus(true);
+}
+
+void Class6::Verif_Ceintures(dao::Database& base)
+{
+    auto rs = base.openRecordset(QStringLiteral("SELECT * FROM Ceintures ORDER BY CE_Rang"));
+    const bool empty = rs->recordCount() == 0;
+    for (const BeltRow& belt : BeltRows()) {
+        if (!empty) {
+            rs->findFirst(QStringLiteral("CE_Rang = ?"), {belt.rang});
+            if (!rs->noMatch())
+                continue;
+        }
+        rs->addNew();
+        rs->setValue(QStringLiteral("CE_ID"), belt.rang);
+        rs->setValue(QStringLiteral("CE_Grade"), belt.grade);
+        rs->setValue(QStringLiteral("CE_Rang"), belt.rang);
+        rs->setValue(QStringLiteral("CE_Grade_court"), belt.court);
+        rs->setValue(QStringLiteral("CE_PtsCompet"), belt.ptsCompet);
+        rs->update();
+    }
+    rs->close();
+}
+
+void Class6::Ouvrir_Creer()
+{
+    if (!Opened_comp.isEmpty()) {
+        m_services.dialogs.inform(
+            QStringLiteral("La base de données %1 est ouverte. Fermez cette base avant d'en ouvrir une autre !")
+                .arg(Opened_comp),
+            MsgIcon::Exclamation);
+        return;
+    }
+    Ouvre_fichier(QStringLiteral("cmp"), QStringLiteral("Fichier compétition"));
+    if (Failed)
+        return;
+    opendb_compet(fichier);
+}
+
+// ---- Closing ---------------------------------------------------------------
+
+bool Class6::Fermer()
+{
+    if (Opened_comp.isEmpty()) {
+        m_services.dialogs.inform(QStringLiteral("Aucune compétition d'ouverte"));
+        return true;
+    }
+    if (!m_services.dialogs.askYesNo(QStringLiteral("Fermer la compétition %1 ?").arg(Opened_comp)))
+        return false;
+    Ferme_Base();
+    return true;
+}
+
+void Class6::Ferme_Base()
+{
+    const QString closed = Opened_comp;
+    if (Compet_Base)
+        Compet_Base->close();
+    Compet_Base.reset();
+    if (Compet_Wps)
+        Compet_Wps->close();
+    m_services.dialogs.status(QStringLiteral("La base de données compétition %1 est fermée.").arg(closed));
+    Opened_comp.clear();
+    setCaption(kCaption);
+    if (m_window) {
+        m_window->Active_menus(false);
+        m_window->Ferme_pages();
+    }
+}
+
+// ---- Record numbers --------------------------------------------------------
+
+qint16 Class6::nextId(const QString& table, const QString& field)
+{
+    // Names come from the program itself, never from the user.
+    auto rs = db().openRecordset(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(field, table));
+    const QVariant highest = rs->value(0);
+    rs->close();
+    return highest.isNull() ? qint16(1) : qint16(highest.toInt() + 1);
+}
+
+qint16 Class6::ID_Nouveau_Judoka()
+{
+    ID_New_Judoka = nextId(QStringLiteral("Judokas"), QStringLiteral("J_ID"));
+    return ID_New_Judoka;
+}
+qint16 Class6::ID_Nouveau_Club() { return nextId(QStringLiteral("Clubs"), QStringLiteral("C_ID")); }
+qint16 Class6::ID_Nouvelle_Region() { return nextId(QStringLiteral("Regions"), QStringLiteral("R_ID")); }
+qint16 Class6::ID_Nouveau_Departement() { return nextId(QStringLiteral("Departements"), QStringLiteral("D_ID")); }
+qint16 Class6::ID_Nouveau_District() { return nextId(QStringLiteral("Districts"), QStringLiteral("DI_ID")); }
+qint16 Class6::ID_Nouvelle_Cata() { return nextId(QStringLiteral("Cata"), QStringLiteral("CA_ID")); }
+qint16 Class6::ID_Nouvelle_Catp() { return nextId(QStringLiteral("Catp"), QStringLiteral("CP_ID")); }
+qint16 Class6::ID_Nouvelle_Annee() { return nextId(QStringLiteral("Annees"), QStringLiteral("A_ID")); }
+qint16 Class6::ID_Nouveau_J_ds_STableau()
+{
+    return nextId(QStringLiteral("Judoka_ds_Stab"), QStringLiteral("JTAB_ID"));
+}
+
+qint16 Class6::ID_Nouveau_Tableau(bool supprime_vides)
+{
+    Q_UNUSED(supprime_vides);
+    Id_Tableau = nextId(QStringLiteral("Tableaux"), QStringLiteral("TAB_ID"));
+    return Id_Tableau;
+}
+
+qint16 Class6::ID_Nouveau_STableau(bool supprime_vides)
+{
+    Q_UNUSED(supprime_vides);
+    return nextId(QStringLiteral("SousTableaux"), QStringLiteral("STAB_ID"));
+}
+
+// ---- Bulk deletions --------------------------------------------------------
+
+void Class6::Supprime_Tous_Les_Tableaux()
+{
+    dao::Transaction tr(db());
+    db().execute(QStringLiteral("DELETE FROM Tableaux Where 1"));
+    db().execute(QStringLiteral("DELETE FROM SousTableaux Where 1"));
+    db().execute(QStringLiteral("DELETE FROM Judoka_ds_Stab Where 1"));
+    db().execute(QStringLiteral("DELETE FROM Pts Where 1"));
+    tr.commit();
+}
+
+void Class6::Supprime_Tous_Les_Sportifs()
+{
+    dao::Transaction tr(db());
+    db().execute(QStringLiteral("DELETE FROM Judokas Where 1"));
+    Supprime_Tous_Les_Tableaux();
+    tr.commit();
+}
+
+namespace {
+bool confirmDeletion(Dialogs& ui, const QString& title, const QString& message)
+{
+    return ui.dialog(QStringLiteral("ConfimSuppression"),
+                     {{QStringLiteral("title"), title}, {QStringLiteral("message"), message}})
+        .toBool();
+}
+
+void reportEngineError(Dialogs& ui, const dao::DaoError& e)
+{
+    ui.inform(QStringLiteral("Erreur n°%1 : %2").arg(e.number()).arg(e.description()), MsgIcon::Critical,
+              QStringLiteral("Erreur"));
+}
+} // namespace
+
+void Class6::Menu_Supprimer_Tous_Les_Sportifs()
+{
+    Dialogs& ui = m_services.dialogs;
+    if (!confirmDeletion(ui, QStringLiteral("Confirmation de suppression de tous les sportifs"),
+                         QStringLiteral("Vous allez supprimer tous les judokas du fichier compétition de façon définitive !")))
+        return;
+    try {
+        Supprime_Tous_Les_Sportifs();
+        ui.inform(QStringLiteral("Judokas et Tableaux supprimés"));
+    } catch (const dao::DaoError& e) {
+        reportEngineError(ui, e);
+    }
+}
+
+void Class6::Menu_Supprimer_Toutes_Les_Poules()
+{
+    Dialogs& ui = m_services.dialogs;
+    if (!confirmDeletion(ui, QStringLiteral("Confirmation de suppression de toutes les poules"),
+                         QStringLiteral("Vous allez supprimer toutes les poules du fichier compétition de façon définitive !")))
+        return;
+    try {
+        Supprime_Tous_Les_Tableaux();
+        ui.inform(QStringLiteral("Tableaux supprimés"));
+    } catch (const dao::DaoError& e) {
+        reportEngineError(ui, e);
+    }
+}
+
+} // namespace vako
