@@ -45,13 +45,15 @@ QStringList ProgramFolders::tree()
             path(QStringLiteral("program/fichoffi"))};
 }
 
-void ProgramFolders::create()
+QStringList ProgramFolders::create()
 {
+    QStringList created;
     for (const QString& folder : tree()) {
         QDir dir;
-        if (!dir.exists(folder))
-            dir.mkdir(folder); // a folder that cannot be made is passed over
+        if (!dir.exists(folder) && dir.mkdir(folder)) // a failure is passed over
+            created << folder;
     }
+    return created;
 }
 
 } // namespace vako

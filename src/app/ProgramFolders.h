@@ -3,6 +3,7 @@
 // every fixed path of the program lies below it, in small letters.
 
 #include <QString>
+#include <QStringList>
 
 namespace vako {
 
@@ -18,8 +19,9 @@ public:
 
     // The eight folders of the tree, in the order start-up creates them.
     static QStringList tree();
-    // Creates each missing folder of the tree; failures are passed over.
-    static void create();
+    // Creates each missing folder of the tree, in order; a folder that
+    // cannot be created is passed over. Answers the folders it created.
+    static QStringList create();
 };
 
 } // namespace vako
