@@ -1,0 +1,12 @@
+#include "settings/FctCommunes.h"
+
+#include <QLocale>
+
+namespace vako {
+
+QString Separateur_Decimal()
+{
+    return QLocale().decimalPoint();
+}
+
+} // namespace vako
