@@ -62,7 +62,7 @@ public:
                       const QColor& color = Qt::black, BoxMode mode = BoxMode::Line) = 0;
     virtual void circle(double x, double y, double radius, const QColor& color = Qt::black) = 0;
     virtual void setDrawStyle(int style) = 0;  // 0 solid, 1 dash, 2 dot
-    virtual void setDrawWidth(int width) = 0;  // in pixels of the device, 1 = thinnest
+    virtual void setDrawWidth(int width) = 0;  // 1 = thinnest; n > 1: n dots of 1/300 inch
     virtual void paintPicture(const QImage& picture, double left, double top,
                               double width, double height) = 0;
 
@@ -71,6 +71,9 @@ public:
     virtual void newPage() = 0;
     virtual void endDoc() = 0;                 // sends the document
     virtual void killDoc() = 0;                // abandons it
+
+    // Why the document could not be started or written; empty when all went well.
+    virtual QString lastError() const { return QString(); }
 };
 
 } // namespace vako
