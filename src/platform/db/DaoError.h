@@ -32,6 +32,15 @@ enum ErrorNumber : int {
     ErrDatabaseClosed     = 3420, // object no longer valid (closed database or set)
     ErrReadOnly           = 3027, // database or set opened read-only
     ErrEngine             = 3000, // any other failure; the message gives the engine's text
+    ErrNoTransaction      = 3034, // commit or rollback without a transaction
+    ErrInvalidPath        = 3044, // the folder of the file does not exist
+    ErrTooFewParameters   = 3061, // unknown name in a statement, or a "?" without its value
+    ErrSelectInExecute    = 3065, // execute() given a SELECT
+    ErrUndefinedFunction  = 3085, // function unknown to the engine
+    ErrTextAfterStatement = 3142, // text after the end of the statement
+    ErrFieldNotUpdatable  = 3164, // field of a set that cannot be assigned (expression)
+    ErrDatabaseExists     = 3204, // create database on a file that exists already
+    ErrInvalidOperation   = 3219, // same number: operation the engine refuses
 };
 
 class DaoError : public std::exception {

@@ -1,0 +1,29 @@
+#pragma once
+// Internal side of Database and Recordset: the shared connection, the
+// record-set factory and the workspace's list of open connections.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <memory>
+
+namespace vako::dao {
+
+struct Database::Impl {
+    std::shared_ptr<detail::Connection> conn;
+};
+
+namespace detail {
+
+std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<Connection>& conn, const QString& translatedSql,
+                                           const QVariantList& params);
+
+// Changes the password by writing a re-keyed copy and renaming it over the file.
+void changePassword(Connection& c, const QString& oldPassword, const QString& newPassword);
+
+// The workspace keeps every connection it opened, to close them all.
+void registerConnection(const std::shared_ptr<Connection>& conn);
+
+} // namespace detail
+} // namespace vako::dao

@@ -1,0 +1,598 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/DatabaseImpl.h"
+#include "platform/db/EngineError.h"
+#include "platform/db/SchemaStore.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Statement.h"
+#include "platform/db/ValueCodec.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+namespace vako::dao {
+
+using namespace detail;
+
+namespace {
+
+QString folded(const QString& name) { return name.toCaseFolded(); }
+
+// The program's form of a value held in its stored form.
+QVariant fromStored(const ColumnType& t, const QVariant& stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return QVariant();
+    switch (t.type) {
+    case dbBoolean: return stored.toLongLong() != 0;
+    case dbInteger: case dbLong: return int(stored.toLongLong());
+    case dbSingle: return float(stored.toDouble());
+    case dbDouble: return stored.toDouble();
+    case dbDate: return readDate(stored.toString());
+    default: return stored;
+    }
+}
+
+QString paramsKey(const QVariantList& params)
+{
+    QString key;
+    for (const QVariant& v : params)
+        key += QString::number(v.typeId()) + QLatin1Char(':') + v.toString() + QChar(0x1f);
+    return key;
+}
+
+} // namespace
+
+struct Recordset::Impl {
+    struct Row {
+        qint64 rowid = 0;
+        std::vector<QVariant> values;
+    };
+    enum class Mode { None, Adding, Editing };
+    enum class Find { First, Next, Last, Previous };
+
+    std::shared_ptr<Connection> conn;
+    QString sql;
+    QVariantList params;
+    SelectShape shape;
+    bool updatable = false;
+    QString refetchSql;
+
+    QStringList names;
+    QList<ColumnType> types;
+    QStringList baseColumns;          // per column: field of the base table, "" for an expression
+    QHash<QString, int> indexByName;  // folded name -> column
+    QList<FieldDef> tableFields;      // base table fields, read when first needed
+    bool tableFieldsRead = false;
+
+    std::vector<Row> rows;
+    int pos = 0;
+    bool deleted = false;  // the current row was deleted; no current row until the next move
+    Mode mode = Mode::None;
+    QList<QPair<QString, QVariant>> pending;  // base field -> stored value
+    bool noMatch = false;
+    bool open = true;
+    quint64 setGeneration = 0;
+
+    QString findKey;
+    quint64 findStamp = 0;
+    quint64 findGeneration = 0;
+    std::vector<int> matches;
+    QString snapshotTable;
+
+    void requireOpen() const
+    {
+        if (!open || !conn->isOpen())
+            fail(ErrDatabaseClosed);
+    }
+    int count() const { return int(rows.size()); }
+    bool hasCurrent() const { return !deleted && pos >= 0 && pos < count(); }
+
+    void load()
+    {
+        shape = analyzeSelect(sql);
+        updatable = shape.updatable && !conn->options().readOnly;
+        QString text = sql;
+        if (shape.updatable) {
+            const QString head = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(shape.qualifier, shape.selectList,
+                                                                                   shape.fromClause);
+            text = head + QLatin1Char(' ') + shape.rest;
+            refetchSql = head + QStringLiteral(" WHERE %1.rowid = ?").arg(shape.qualifier);
+        }
+        Statement st(*conn, text);
+        st.bind(params);
+        sqlite3_stmt* s = st.get();
+        const int first = shape.updatable ? 1 : 0;
+        const int n = sqlite3_column_count(s);
+        for (int i = first; i < n; ++i) {
+            QString name = QString::fromUtf8(sqlite3_column_name(s, i));
+            const char* origin = sqlite3_column_origin_name(s, i);
+            const char* table = sqlite3_column_table_name(s, i);
+            const QString originName = origin ? QString::fromUtf8(origin) : QString();
+            if (!originName.isEmpty() && name.contains(QLatin1Char('.'))
+                && name.endsWith(QLatin1Char('.') + originName, Qt::CaseInsensitive))
+                name = originName;
+            const char* decl = sqlite3_column_decltype(s, i);
+            types << (decl ? parseDeclaredType(QString::fromUtf8(decl)) : ColumnType{});
+            const bool fromBase = shape.updatable && table
+                                  && QString::fromUtf8(table).compare(shape.table, Qt::CaseInsensitive) == 0;
+            baseColumns << (fromBase ? originName : QString());
+            if (!indexByName.contains(folded(name)))
+                indexByName.insert(folded(name), names.size());
+            names << name;
+        }
+        while (st.step())
+            rows.push_back(readRow(s, first));
+        pos = 0;
+    }
+
+    Row readRow(sqlite3_stmt* s, int first) const
+    {
+        Row r;
+        r.rowid = first ? sqlite3_column_int64(s, 0) : 0;
+        r.values.reserve(size_t(names.size()));
+        for (int i = 0; i < names.size(); ++i)
+            r.values.push_back(readColumn(s, i + first, types[i]));
+        return r;
+    }
+
+    bool refetch(qint64 rowid, Row* out) const
+    {
+        Statement st(*conn, refetchSql);
+        st.bind(QVariantList{QVariant(rowid)});
+        if (!st.step())
+            return false;
+        *out = readRow(st.get(), 1);
+        return true;
+    }
+
+    int column(const QString& name) const
+    {
+        const auto it = indexByName.constFind(folded(name));
+        if (it == indexByName.constEnd())
+            fail(ErrItemNotFound, name);
+        return it.value();
+    }
+
+    const QList<FieldDef>& baseFields()
+    {
+        if (!tableFieldsRead) {
+            tableFields = readFields(*conn, shape.table);
+            tableFieldsRead = true;
+        }
+        return tableFields;
+    }
+
+    void requireUpdatable() const
+    {
+        if (!updatable)
+            fail(ErrReadOnly);
+    }
+
+    void cancelEdit()
+    {
+        mode = Mode::None;
+        pending.clear();
+    }
+
+    const QVariant* pendingValue(const QString& field) const
+    {
+        for (const auto& p : pending)
+            if (p.first.compare(field, Qt::CaseInsensitive) == 0)
+                return &p.second;
+        return nullptr;
+    }
+
+    // Positions of the rows meeting `criteria`, in set order.
+    const std::vector<int>& matching(const QString& criteria, const QVariantList& values)
+    {
+        const QString key = criteria + QChar(0x1e) + paramsKey(values);
+        const quint64 stamp = conn->stamp();
+        if (key == findKey && stamp == findStamp && setGeneration == findGeneration)
+            return matches;
+        matches.clear();
+        if (shape.updatable) {
+            const QString where = translateCriteria(criteria);
+            Statement st(*conn, QStringLiteral("SELECT %1.rowid FROM %2 WHERE (%3)")
+                                    .arg(shape.qualifier, shape.fromClause, where));
+            st.bind(values);
+            QSet<qint64> hits;
+            while (st.step())
+                hits.insert(sqlite3_column_int64(st.get(), 0));
+            if (!hits.isEmpty())
+                for (int i = 0; i < count(); ++i)
+                    if (hits.contains(rows[size_t(i)].rowid))
+                        matches.push_back(i);
+        } else {
+            // Sets over a join or an aggregate: the rows are copied once into
+            // a temporary table numbered in set order, and searched there.
+            if (snapshotTable.isEmpty()) {
+                static int serial = 0;
+                const QString name = QStringLiteral("vako_set%1").arg(++serial);
+                exec(*conn, QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM (%2)").arg(name, sql), params);
+                snapshotTable = name;
+            }
+            const QString where = translateCriteria(criteria, true);
+            Statement st(*conn, QStringLiteral("SELECT rowid - 1 FROM temp.%1 WHERE (%2) ORDER BY rowid")
+                                    .arg(snapshotTable, where));
+            st.bind(values);
+            while (st.step()) {
+                const int p = sqlite3_column_int(st.get(), 0);
+                if (p >= 0 && p < count())
+                    matches.push_back(p);
+            }
+        }
+        findKey = key;
+        findStamp = conn->stamp();
+        findGeneration = setGeneration;
+        return matches;
+    }
+
+    void find(Find how, const QString& criteria, const QVariantList& values)
+    {
+        requireOpen();
+        cancelEdit();
+        const std::vector<int>& m = matching(criteria, values);
+        int found = -1;
+        switch (how) {
+        case Find::First:
+            if (!m.empty())
+                found = m.front();
+            break;
+        case Find::Last:
+            if (!m.empty())
+                found = m.back();
+            break;
+        case Find::Next: {
+            const int from = deleted ? pos : pos + 1;
+            const auto it = std::lower_bound(m.begin(), m.end(), from);
+            if (it != m.end())
+                found = *it;
+            break;
+        }
+        case Find::Previous: {
+            const int to = pos - 1;
+            auto it = std::upper_bound(m.begin(), m.end(), to);
+            if (it != m.begin())
+                found = *(--it);
+            break;
+        }
+        }
+        noMatch = found < 0;
+        if (found >= 0) {
+            pos = found;
+            deleted = false;
+        }
+    }
+
+    void dropSnapshot()
+    {
+        if (!snapshotTable.isEmpty() && conn->isOpen())
+            sqlite3_exec(conn->db(), QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(snapshotTable).toUtf8().constData(),
+                         nullptr, nullptr, nullptr);
+        snapshotTable.clear();
+    }
+};
+
+namespace detail {
+
+std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<Connection>& conn, const QString& translatedSql,
+                                           const QVariantList& params)
+{
+    auto impl = std::make_unique<Recordset::Impl>();
+    impl->conn = conn;
+    impl->sql = translatedSql;
+    impl->params = params;
+    impl->load();
+    return std::make_unique<Recordset>(std::move(impl));
+}
+
+} // namespace detail
+
+Recordset::Recordset(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+
+Recordset::~Recordset()
+{
+    if (d)
+        d->dropSnapshot();
+}
+
+bool Recordset::eof() const
+{
+    d->requireOpen();
+    return !d->deleted && (d->rows.empty() || d->pos >= d->count());
+}
+
+bool Recordset::bof() const
+{
+    d->requireOpen();
+    return !d->deleted && (d->rows.empty() || d->pos < 0);
+}
+
+void Recordset::moveFirst()
+{
+    d->requireOpen();
+    d->cancelEdit();
+    if (d->rows.empty())
+        fail(ErrNoCurrentRecord);
+    d->pos = 0;
+    d->deleted = false;
+}
+
+void Recordset::moveLast()
+{
+    d->requireOpen();
+    d->cancelEdit();
+    if (d->rows.empty())
+        fail(ErrNoCurrentRecord);
+    d->pos = d->count() - 1;
+    d->deleted = false;
+}
+
+void Recordset::moveNext()
+{
+    d->requireOpen();
+    d->cancelEdit();
+    if (d->deleted) {
+        d->deleted = false;  // the row after the deleted one
+        return;
+    }
+    if (eof())
+        fail(ErrNoCurrentRecord);
+    ++d->pos;
+}
+
+void Recordset::movePrevious()
+{
+    d->requireOpen();
+    d->cancelEdit();
+    if (d->deleted) {
+        d->deleted = false;
+        --d->pos;
+        return;
+    }
+    if (bof())
+        fail(ErrNoCurrentRecord);
+    --d->pos;
+}
+
+void Recordset::move(int rows)
+{
+    d->requireOpen();
+    d->cancelEdit();
+    if (!d->hasCurrent())
+        fail(ErrNoCurrentRecord);
+    const qint64 target = qint64(d->pos) + rows;
+    if (target < 0)
+        d->pos = -1;
+    else if (target >= d->count())
+        d->pos = d->count();
+    else
+        d->pos = int(target);
+}
+
+int Recordset::recordCount() const
+{
+    d->requireOpen();
+    return d->count();
+}
+
+int Recordset::absolutePosition() const
+{
+    d->requireOpen();
+    return d->hasCurrent() ? d->pos : -1;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    d->requireOpen();
+    if (position < 0 || position >= d->count())
+        fail(ErrInvalidArgument, QStringLiteral("position %1").arg(position));
+    d->cancelEdit();
+    d->pos = position;
+    d->deleted = false;
+}
+
+void Recordset::findFirst(const QString& criteria, const QVariantList& params)
+{
+    d->find(Impl::Find::First, criteria, params);
+}
+
+void Recordset::findNext(const QString& criteria, const QVariantList& params)
+{
+    d->find(Impl::Find::Next, criteria, params);
+}
+
+void Recordset::findLast(const QString& criteria, const QVariantList& params)
+{
+    d->find(Impl::Find::Last, criteria, params);
+}
+
+void Recordset::findPrevious(const QString& criteria, const QVariantList& params)
+{
+    d->find(Impl::Find::Previous, criteria, params);
+}
+
+bool Recordset::noMatch() const
+{
+    d->requireOpen();
+    return d->noMatch;
+}
+
+void Recordset::addNew()
+{
+    d->requireOpen();
+    d->requireUpdatable();
+    d->pending.clear();
+    d->mode = Impl::Mode::Adding;
+}
+
+void Recordset::edit()
+{
+    d->requireOpen();
+    d->requireUpdatable();
+    if (!d->hasCurrent())
+        fail(ErrNoCurrentRecord);
+    d->pending.clear();
+    d->mode = Impl::Mode::Editing;
+}
+
+void Recordset::update()
+{
+    d->requireOpen();
+    if (d->mode == Impl::Mode::None)
+        fail(ErrUpdateWithoutEdit);
+    Connection& c = *d->conn;
+    QStringList columns;
+    QVariantList values;
+    for (const auto& p : d->pending) {
+        columns << quoteName(p.first);
+        values << p.second;
+    }
+    const QString table = quoteName(d->shape.table);
+    if (d->mode == Impl::Mode::Adding) {
+        if (columns.isEmpty()) {
+            exec(c, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            exec(c, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 values);
+        }
+        const qint64 rowid = sqlite3_last_insert_rowid(c.db());
+        const bool atEnd = d->pos >= d->count();
+        Impl::Row row;
+        if (d->refetch(rowid, &row)) {
+            d->rows.push_back(std::move(row));
+            if (atEnd && !d->deleted)
+                d->pos = d->count();
+            ++d->setGeneration;
+        }
+    } else if (!columns.isEmpty()) {
+        if (!d->hasCurrent())
+            fail(ErrNoCurrentRecord);
+        Impl::Row& current = d->rows[size_t(d->pos)];
+        QStringList sets;
+        for (const QString& col : columns)
+            sets << col + QStringLiteral(" = ?");
+        values << current.rowid;
+        exec(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values);
+        Impl::Row row;
+        if (d->refetch(current.rowid, &row))
+            current = std::move(row);
+    }
+    d->cancelEdit();
+}
+
+void Recordset::cancelUpdate()
+{
+    d->requireOpen();
+    if (d->mode == Impl::Mode::None)
+        fail(ErrUpdateWithoutEdit);
+    d->cancelEdit();
+}
+
+void Recordset::deleteRecord()
+{
+    d->requireOpen();
+    d->requireUpdatable();
+    if (!d->hasCurrent())
+        fail(ErrNoCurrentRecord);
+    d->cancelEdit();
+    exec(*d->conn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(d->shape.table)),
+         {d->rows[size_t(d->pos)].rowid});
+    d->rows.erase(d->rows.begin() + d->pos);
+    d->deleted = true;
+    ++d->setGeneration;
+}
+
+QVariant Recordset::value(const QString& field) const
+{
+    d->requireOpen();
+    return value(d->column(field));
+}
+
+QVariant Recordset::value(int index) const
+{
+    d->requireOpen();
+    if (index < 0 || index >= d->names.size())
+        fail(ErrItemNotFound, QString::number(index));
+    if (d->mode != Impl::Mode::None && !d->baseColumns[index].isEmpty()) {
+        if (const QVariant* p = d->pendingValue(d->baseColumns[index]))
+            return fromStored(d->types[index], *p);
+        if (d->mode == Impl::Mode::Adding)
+            return QVariant();
+    }
+    if (!d->hasCurrent())
+        fail(ErrNoCurrentRecord);
+    return d->rows[size_t(d->pos)].values[size_t(index)];
+}
+
+void Recordset::setValue(const QString& field, const QVariant& value)
+{
+    d->requireOpen();
+    d->requireUpdatable();
+    if (d->mode == Impl::Mode::None)
+        fail(ErrUpdateWithoutEdit);
+    QString base;
+    const auto it = d->indexByName.constFind(folded(field));
+    if (it != d->indexByName.constEnd()) {
+        base = d->baseColumns[it.value()];
+        if (base.isEmpty())
+            fail(ErrFieldNotUpdatable, field);
+    }
+    ColumnType type;
+    bool known = false;
+    for (const FieldDef& f : d->baseFields()) {
+        if (folded(f.name) == folded(base.isEmpty() ? field : base)) {
+            base = f.name;
+            type.type = f.type;
+            type.size = f.type == dbText ? f.size : 0;
+            type.counter = f.counter;
+            known = true;
+            break;
+        }
+    }
+    if (!known)
+        fail(ErrItemNotFound, field);
+    const QVariant stored = toStorage(type, value, base);
+    for (auto& p : d->pending) {
+        if (p.first == base) {
+            p.second = stored;
+            return;
+        }
+    }
+    d->pending.append({base, stored});
+}
+
+QStringList Recordset::fieldNames() const
+{
+    d->requireOpen();
+    return d->names;
+}
+
+int Recordset::fieldCount() const
+{
+    d->requireOpen();
+    return int(d->names.size());
+}
+
+void Recordset::close()
+{
+    if (!d->open)
+        return;
+    d->dropSnapshot();
+    d->open = false;
+    d->rows.clear();
+}
+
+bool Recordset::isOpen() const
+{
+    return d->open && d->conn->isOpen();
+}
+
+} // namespace vako::dao

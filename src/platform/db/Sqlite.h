@@ -1,0 +1,6 @@
+#pragma once
+// The SQLCipher C interface, with its key functions declared.
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1
+#endif
+#include <sqlite3.h>
