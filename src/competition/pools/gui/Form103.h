@@ -1,0 +1,40 @@
+#pragma once
+// Form103: window "Paramètres de création des Poules", where the user sets
+// the competition type, the pool size, the pools per table, the dealing
+// order, the confirmation before an automatic creation and the printing
+// options of pool sheets.
+
+#include <QDialog>
+#include <QVariant>
+#include <QVariantMap>
+
+class QCheckBox;
+class QListWidget;
+class QRadioButton;
+
+namespace vako::gui {
+
+class Form103 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form103(QWidget* parent = nullptr);
+
+    // Handler of the program dialog "Form103".
+    static QVariant run(QWidget* parent, const QVariantMap& in);
+
+    // "OK": saves what the window shows and closes it.
+    void ok();
+
+private:
+    QListWidget* m_parPoule;
+    QListWidget* m_parTableau;
+    QCheckBox* m_confirmer;
+    QCheckBox* m_ajuste;
+    QCheckBox* m_repeche;
+    QCheckBox* m_aleatoire;
+    QRadioButton* m_amicale;
+    QRadioButton* m_officielle;
+    QRadioButton* m_grandPrix;
+};
+
+} // namespace vako::gui
