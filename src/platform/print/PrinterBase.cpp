@@ -3,6 +3,7 @@
 #include "platform/print/PrintFonts.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace vako {
 
