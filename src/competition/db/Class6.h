@@ -202,7 +202,45 @@ public:
     void Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd);
 
     // ---- Judoka register -----------------------------------------------
-    // (judoka operations go here)
+    // Judoka rows: surname in capitals, first name in name case, licence in
+    // capitals ("#INCONNUE#" for none). Booleans are the texts "-1" / "0".
+
+    int ID_Judoka = -1;   // the judoka chosen in a judoka list window
+
+    // Adds a judoka after the duplicate checks: refused (with its message)
+    // when his licence is already stored, asked when a judoka of the same
+    // names exists. True when the row was added.
+    bool Enregistre_Judoka(const QString& nom, const QString& prenom, int ceinture, float poids,
+                           const QString& licence, int club, bool sexe, int cata, int catp,
+                           bool present);
+    // The judoka a new one would duplicate: J_ID, surname, first name,
+    // licence, club name, sex word; all empty when none. `sexe` is not used.
+    TextRow Cherche_Judoka_Existe(const QString& nom, const QString& prenom, const QString& licence,
+                                  bool sexe);
+    // J_ID, surname, first name, licence, J_club, J_sexe, J_poids, weight
+    // category found again from the weight, J_cata, J_ceinture, J_present;
+    // all empty when not found.
+    TextRow Cherche_Judoka(int id);
+    bool Modifie_Judoka(int id, const QString& nom, const QString& prenom, int ceinture, float poids,
+                        const QString& licence, int club, bool sexe, int cata, int catp,
+                        bool present);
+    // Refused with a message while the judoka is in a pool.
+    bool Supprime_Judoka(int id);
+    // Shows the information box of a judoka; nothing for -1.
+    void Infos_Judoka(int id);
+    static QString Cherche_sexe(bool sexe);   // "Fille" / "Garçon"
+    // Sex code ("0" male, "-1" female, "-2" invalid), "{d}/{m}/{yyyy}", year.
+    static TextRow Decompose_num_Licence(const QString& licen);
+    static QString Normalise_Nom(const QString& text);
+    static float Ressemblance(const QString& typed, const QString& stored);
+    // Judokas whose names look like the typed ones: J_ID, surname, first
+    // name, licence, sex word, club name, surname score, first-name score.
+    TextRows Charge_Judokas_fct_nom(const QString& nom, const QString& prenom);
+    // Judokas of a club, a département, a region or all: J_ID, surname,
+    // first name, licence, sex word, club, département, region, J_cata, J_catp.
+    TextRows Charge_Judokas_liste(int club, int departement, int region, bool tous);
+    // The pool of the judoka's first membership row, 0 when he is in none.
+    int Cherche_Judokas_Deja_ds_Tab(int judoka);
 
     // ---- Tables and pools ----------------------------------------------
     // (table, pool and membership operations go here)

@@ -1,0 +1,105 @@
+#pragma once
+// Import of a judoka list prepared by a club: a tab-separated text whose
+// first line holds the column titles. The whole file is checked against the
+// reference data of the open competition (age categories, belts, clubs);
+// only a correct file is imported, judoka by judoka, through the same
+// duplicate checks as the entry window, in one transaction.
+
+#include "competition/db/TextRows.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vako {
+
+class Class6;
+
+// The file cut into lines and cells: every line has `columns` cells, each
+// trimmed; cells beyond the width of the title line are dropped, missing
+// ones are empty. Line 1 (index 0) is the title line.
+struct ImportTable {
+    int columns = 0;
+    QList<QStringList> lines;
+
+    // Splits at CR LF (or LF); the width is the number of TABs of line 1 + 1.
+    static ImportTable parse(const QString& text);
+};
+
+// Column (0-based) of each field, from the titles of line 1: "nom",
+// "prénom", "catégorie", "poids", "ceinture", "club", any case; a field
+// without title keeps its default column, and there is no club column
+// without its title.
+struct ImportColumns {
+    int nom = 0;
+    int prenom = 1;
+    int categorie = 2;
+    int poids = 3;
+    int ceinture = 4;
+    int club = -1;
+
+    static ImportColumns fromTitles(const QStringList& titles);
+};
+
+// The six lists of faulty line numbers (line 1 being the titles).
+struct ImportFaults {
+    QList<int> nomPrenom;
+    QList<int> club;
+    QList<int> categorieVide;
+    QList<int> categorieInconnue;
+    QList<int> categoriePoids;
+    QList<int> ceinture;
+
+    bool isEmpty() const;
+    // The message naming every non-empty list.
+    QString message() const;
+};
+
+class JudokaImport {
+public:
+    // Reads the reference data of the open competition once.
+    explicit JudokaImport(Class6& c6);
+
+    // Checks every line from line 2 whose surname or first name is given.
+    ImportFaults verifie(const ImportTable& table, const ImportColumns& cols) const;
+
+    // Adds the judokas of a checked table, in file order, through the
+    // duplicate checks of the judoka entry; returns how many were added.
+    // `club` is the club of every judoka when the file has no club column.
+    // Runs in one transaction: on an engine error nothing stays and the
+    // error is thrown on.
+    int importe(const ImportTable& table, const ImportColumns& cols, int club, bool presents);
+
+private:
+    struct Categorie {
+        int id;
+        QString nomM, nomF;   // lower case
+        bool poidsDesDeuxSexes;
+    };
+    struct Club {
+        int id;
+        QString numero, nom, nomCourt;   // names in lower case
+        QString nomAffiche;
+    };
+    // The age category named by the cell and the sex it gives.
+    const Categorie* categorie(const QString& cell, bool* fille) const;
+    int ceinture(const QString& cell) const;   // CE_ID, -1 when none
+    const Club* club(const QString& cell) const;
+
+    Class6& m_c6;
+    QList<Categorie> m_categories;           // by CA_Nom
+    QList<QPair<QString, int>> m_ceintures;  // CE_Grade, CE_ID by rank
+    QList<Club> m_clubs;                     // by C_ID
+};
+
+// "Importer un fichier" of the import window: `nbClubs` present clubs in the
+// window's list, `club` the chosen one (-1 for none), `presents` the state of
+// "Marquer les judokas de la liste comme présents".
+void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents);
+
+// "Télécharger le fichier modèle": copies the model list into the program
+// folder (when it is not there yet) and opens it with the desktop's
+// application for it. Returns the path of the copy, empty on failure.
+QString ouvrirFichierModele(Class6& c6);
+
+} // namespace vako
