@@ -9,7 +9,7 @@ enum FieldType : int {
     dbBoolean = 1,  // yes/no; read as bool, stored -1 / 0
     dbInteger = 3,  // 16-bit signed integer
     dbLong    = 4,  // 32-bit signed integer
-    dbSingle  = 6,  // 32-bit float; read as float
+    dbSingle  = 6,  // 32-bit float; read as the double of its shortest form (45.3)
     dbDouble  = 7,  // 64-bit float
     dbDate    = 8,  // date and time; read as QDateTime (QDate when no time part)
     dbText    = 10, // text of at most `size` characters (1..255)

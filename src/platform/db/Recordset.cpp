@@ -28,7 +28,7 @@ QVariant fromStored(const ColumnType& t, const QVariant& stored)
     switch (t.type) {
     case dbBoolean: return stored.toLongLong() != 0;
     case dbInteger: case dbLong: return int(stored.toLongLong());
-    case dbSingle: return float(stored.toDouble());
+    case dbSingle: return floatAsDouble(float(stored.toDouble()));
     case dbDouble: return stored.toDouble();
     case dbDate: return readDate(stored.toString());
     default: return stored;

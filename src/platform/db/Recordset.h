@@ -54,8 +54,10 @@ public:
     void deleteRecord();
 
     // Field value by name (without regard to case). Null is a null QVariant.
-    // Yes/no fields read as bool, 16/32-bit integers as int, single as float,
-    // dates as QDateTime, texts as QString.
+    // Yes/no fields read as bool, 16/32-bit integers as int, singles as the
+    // double of their shortest decimal form (45.3 reads 45.3, toFloat() gives
+    // the single), doubles as double, dates as QDate (QDateTime when they have
+    // a time part), texts as QString.
     QVariant value(const QString& field) const;
     QVariant value(int index) const;
     void setValue(const QString& field, const QVariant& value);

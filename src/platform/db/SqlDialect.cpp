@@ -222,8 +222,8 @@ void rewriteTop(QList<SqlToken>& t)
     if (n < 0 || t[n].kind != SqlToken::Number)
         return;
     const QString count = t[n].text;
-    t[k].text.clear();
-    t[n].text.clear();
+    for (int i = k; i <= n + 1 && i < t.size(); ++i)
+        t[i].text.clear();
     t.append({SqlToken::Space, QStringLiteral(" ")});
     t.append({SqlToken::Word, QStringLiteral("LIMIT")});
     t.append({SqlToken::Space, QStringLiteral(" ")});

@@ -282,8 +282,10 @@ QVariant readColumn(sqlite3_stmt* st, int col, const ColumnType& type)
             return QVariant(int(sqlite3_column_int64(st, col)));
         break;
     case dbSingle:
+        // As the double of the float's shortest decimal form, so that a
+        // single written as 45.3 reads and prints as 45.3.
         if (number)
-            return QVariant(float(sqlite3_column_double(st, col)));
+            return QVariant(floatAsDouble(float(sqlite3_column_double(st, col))));
         break;
     case dbDouble:
         if (number)

@@ -1,0 +1,114 @@
+// The program's SQL dialect, the engine's text comparison and its functions.
+#include "EngineTestSupport.h"
+
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlFunctions.h"
+
+using namespace vako;
+using namespace vako::dao;
+using namespace vako::dao::detail;
+using namespace vako::test;
+
+namespace {
+
+TEST(DialectTest, TranslatesTheOriginalDialect)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const QList<Case> cases = {
+        {"DELETE * FROM list_engage_compet WHERE ninv=3;", "DELETE FROM list_engage_compet WHERE ninv=3"},
+        {"DELETE t.* FROM t", "DELETE FROM t"},
+        {"DELETE FROM Judokas Where 1", "DELETE FROM Judokas Where 1"},
+        {"SELECT a & 'x' & b FROM t", "SELECT a || 'x' || b FROM t"},
+        {"SELECT * FROM t WHERE a = True OR b = no", "SELECT * FROM t WHERE a = -1 OR b = 0"},
+        {"SELECT * FROM t WHERE d = #1/5/2024#", "SELECT * FROM t WHERE d = '2024-01-05 00:00:00' COLLATE VAKO"},
+        {"SELECT * FROM t WHERE n = \"l'eau\"", "SELECT * FROM t WHERE n = 'l''eau' COLLATE VAKO"},
+        {"SELECT * FROM t WHERE n = 'a & True; #x#'", "SELECT * FROM t WHERE n = 'a & True; #x#' COLLATE VAKO"},
+        {"SELECT * FROM t WHERE n = ? COLLATE VAKO_RTRIM", "SELECT * FROM t WHERE n = ? COLLATE VAKO_RTRIM"},
+        {"SELECT TOP 3 * FROM t ORDER BY a", "SELECT * FROM t ORDER BY a LIMIT 3"},
+        {"SELECT [True] FROM t", "SELECT [True] FROM t"},
+        {"SELECT t.Yes FROM t", "SELECT t.Yes FROM t"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(translateStatement(c.in).sql, QString::fromUtf8(c.out)) << c.in;
+    EXPECT_EQ(errorOf([] { translateStatement("DELETE FROM a; DELETE FROM b"); }), ErrTextAfterStatement);
+    EXPECT_EQ(errorOf([] { translateStatement("SELECT 'abc FROM t"); }), ErrSqlSyntax);
+    EXPECT_EQ(errorOf([] { translateStatement("SELECT * FROM t WHERE d = #pas une date#"); }), ErrSqlSyntax);
+    EXPECT_EQ(translateCriteria("Judokas.J_ID = 3", true), "J_ID = 3");
+}
+
+TEST(DialectTest, TellsUpdatableSetsFromOthers)
+{
+    struct Case {
+        const char* sql;
+        bool updatable;
+        const char* table;
+    };
+    const QList<Case> cases = {
+        {"SELECT * FROM Judokas ORDER BY nom_judoka", true, "Judokas"},
+        {"SELECT j.nom, j.prenom FROM [Judokas] AS j WHERE j.n = 1", true, "Judokas"},
+        {"SELECT MAX(J_ID) AS m FROM Judokas", false, "Judokas"},
+        {"SELECT DISTINCT club FROM Judokas", false, "Judokas"},
+        {"SELECT club, count(*) FROM Judokas GROUP BY club", false, "Judokas"},
+        {"SELECT * FROM a INNER JOIN b ON a.x = b.x", false, ""},
+        {"SELECT * FROM a, b", false, ""},
+    };
+    for (const Case& c : cases) {
+        const SelectShape s = analyzeSelect(c.sql);
+        EXPECT_EQ(s.updatable, c.updatable) << c.sql;
+        EXPECT_EQ(s.table, QString(c.table)) << c.sql;
+    }
+}
+
+TEST(DialectTest, ValReadsTheLeadingNumberLikeTheOriginal)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const QList<Case> cases = {
+        {"100", 100}, {"9", 9}, {"+9", 9}, {"-60", -60}, {" 1 2 3", 123}, {"45.5kg", 45.5}, {"abc", 0},
+        {"", 0}, {".5", 0.5}, {"1e3", 1000}, {"&H1F", 31}, {"12abc34", 12}, {"1,5", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(vbVal(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(DialectTest, TextComparesWithoutRegardToCase)
+{
+    EXPECT_EQ(compareText("é", "É"), 0);
+    EXPECT_EQ(compareText("dupont", "DUPONT"), 0);
+    EXPECT_NE(compareText("e", "é"), 0);
+    EXPECT_LT(compareText("Émile", "Fabien"), 0);
+    EXPECT_LT(compareText("abc", "ABD"), 0);
+    EXPECT_NE(compareText("abc", "abc "), 0);
+    EXPECT_TRUE(likeMatch("Dupont", "du*"));
+    EXPECT_TRUE(likeMatch("ÉLÉA", "él?a"));
+    EXPECT_TRUE(likeMatch("A12", "A#2"));
+    EXPECT_TRUE(likeMatch("B", "[a-c]"));
+    EXPECT_FALSE(likeMatch("B", "[!a-c]"));
+    EXPECT_TRUE(likeMatch("50%", "50\\%", QChar('\\')));
+}
+
+TEST(DialectTest, ValuesAndNamesCompareWithoutRegardToCaseInStatements)
+{
+    auto db = newDatabase();
+    db->createTable("Judokas", {field("nom_judoka", dbText, 20), field("prénom_judoka", dbText, 20)});
+    for (const char* n : {"Émile", "zoé", "ÉLODIE", "eric", "Fabien", "étienne"})
+        db->execute("INSERT INTO judokas (NOM_JUDOKA, prénom_judoka) VALUES (?, 'x')", {QString::fromUtf8(n)});
+    QStringList order;
+    for (auto rs = db->openRecordset("SELECT * FROM JUDOKAS ORDER BY Nom_Judoka"); !rs->eof(); rs->moveNext())
+        order << rs->value("NOM_judoka").toString();
+    EXPECT_EQ(order, QStringList({"ÉLODIE", "Émile", "eric", "étienne", "Fabien", "zoé"}));
+    EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka = 'ZOÉ'")->recordCount(), 1);
+    EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka < 'F'")->recordCount(), 4);
+    EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka LIKE 'é*'")->recordCount(), 3);
+    EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka & '!' = 'ZOÉ!'")->recordCount(), 1);
+    // Trailing blanks count, except where a statement asks otherwise.
+    EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka = 'zoé '")->recordCount(), 0);
+    EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka = ? COLLATE VAKO_RTRIM", {"ZOÉ  "})->recordCount(), 1);
+}
+
+} // namespace
