@@ -131,6 +131,14 @@ void failSqlite(sqlite3* db, int rc, bool readOnly, const QString& sql)
     case SQLITE_RANGE:
         fail(ErrTooFewParameters);
     case SQLITE_ERROR:
+        // Failures inside a function (the export of a password change) come
+        // back as plain errors carrying the engine's text.
+        if (msg.contains(QLatin1String("disk is full")))
+            fail(ErrDiskFull);
+        if (msg.contains(QLatin1String("disk I/O error"))) {
+            const int e = db ? sqlite3_system_errno(db) : 0;
+            fail(e == ENOSPC || e == EFBIG || e == EDQUOT ? ErrDiskFull : ErrEngine, msg);
+        }
         if (msg.startsWith(QLatin1String("no such table:")))
             fail(ErrTableNotFound, after("no such table:"));
         if (msg.startsWith(QLatin1String("no such column:")))

@@ -1,0 +1,137 @@
+// Files that cannot be written or locked, a full disk, and what is left
+// beside a database file.
+#include "EngineTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace vako;
+using namespace vako::dao;
+using namespace vako::test;
+
+namespace {
+
+QStringList filesInRoot()
+{
+    return QDir(testRoot()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Limits the size any file of the process may reach while alive, as a full
+// disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lim = m_old;
+        lim.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+private:
+    rlimit m_old {};
+};
+
+TEST(FileFailureTest, CreatingInAFolderThatCannotBeWrittenIsALockError)
+{
+    if (geteuid() == 0) {
+        // Permissions do not stop the superuser: a system folder does.
+        EXPECT_EQ(errorOf([] { Workspace::defaultWorkspace().createDatabase("/proc/essai.cmp", dbLangGeneral); }),
+                  ErrCannotLock);
+        return;
+    }
+    const QString folder = rootFile("disquette");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(errorOf([&] { Workspace::defaultWorkspace().createDatabase(folder + "/essai.cmp", dbLangGeneral); }),
+              ErrCannotLock);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(FileFailureTest, ReadOnlyFileOpenedForWritingIsALockError)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes read-only files";
+    newDatabase()->close();
+    const QString path = rootFile("essai.vak");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    EXPECT_EQ(errorOf([&] { Workspace::defaultWorkspace().openDatabase(path); }), ErrCannotLock);
+    auto ro = Workspace::defaultWorkspace().openDatabase(path, false, true);
+    EXPECT_EQ(ro->tableCount(), 0);
+}
+
+TEST(FileFailureTest, ExclusiveOpenLocksOthersOutAndLeavesNoJournal)
+{
+    {
+        auto db = newDatabase();
+        db->createTable("T", {field("a", dbInteger)});
+    }
+    const QString path = rootFile("essai.vak");
+    auto owner = Workspace::defaultWorkspace().openDatabase(path, true);
+    owner->execute("INSERT INTO T VALUES (1)");
+    EXPECT_EQ(errorOf([&] { Workspace::defaultWorkspace().openDatabase(path); }), ErrCannotLock);
+    owner->close();
+    EXPECT_EQ(filesInRoot(), QStringList({"essai.vak"}));
+    auto shared = Workspace::defaultWorkspace().openDatabase(path);
+    auto other = Workspace::defaultWorkspace().openDatabase(path);
+    EXPECT_EQ(other->openRecordset("SELECT * FROM T")->recordCount(), 1);
+}
+
+TEST(FileFailureTest, FullDiskIsReportedAndTheDataStaysWhole)
+{
+    auto db = newDatabase("plein.vak");
+    db->createTable("T", {field("m", dbMemo)});
+    db->execute("INSERT INTO T VALUES ('avant')");
+    const QString path = rootFile("plein.vak");
+    int error = 0;
+    {
+        FileSizeLimit limit(QFileInfo(path).size() + 32 * 1024);
+        error = errorOf([&] {
+            Transaction tr(*db);
+            for (int i = 0; i < 100; ++i)
+                db->execute("INSERT INTO T VALUES (?)", {QString(4000, QChar('x'))});
+            tr.commit();
+        });
+    }
+    EXPECT_EQ(error, ErrDiskFull);
+    EXPECT_EQ(db->openRecordset("SELECT * FROM T")->recordCount(), 1);
+    db->execute("INSERT INTO T VALUES ('après')");
+    db->close();
+    auto again = Workspace::defaultWorkspace().openDatabase(path);
+    EXPECT_EQ(again->openRecordset("SELECT * FROM T")->recordCount(), 2);
+}
+
+TEST(FileFailureTest, PasswordChangeOnAFullDiskKeepsTheOldFile)
+{
+    auto db = newDatabase("club.vak", "ancien");
+    db->createTable("T", {field("m", dbMemo)});
+    for (int i = 0; i < 20; ++i)
+        db->execute("INSERT INTO T VALUES (?)", {QString(2000, QChar('a' + i))});
+    const QString path = rootFile("club.vak");
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    int error = 0;
+    {
+        FileSizeLimit limit(before.size() / 2);
+        error = errorOf([&] { db->newPassword("ancien", ""); });
+    }
+    EXPECT_EQ(error, ErrDiskFull);
+    EXPECT_EQ(filesInRoot(), QStringList({"club.vak"}));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), before);
+    // Still open with the old password, and still usable.
+    EXPECT_EQ(db->openRecordset("SELECT * FROM T")->recordCount(), 20);
+    db->close();
+    EXPECT_EQ(errorOf([&] { Workspace::defaultWorkspace().openDatabase(path); }), ErrWrongPassword);
+}
+
+} // namespace
