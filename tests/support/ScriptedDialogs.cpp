@@ -130,6 +130,15 @@ QStringList ScriptedDialogs::messages() const
     return out;
 }
 
+QStringList ScriptedDialogs::notices() const
+{
+    QStringList out;
+    for (const Shown& s : m_shown)
+        if (s.kind == QLatin1String("message") && s.buttons == MsgButtons::Ok)
+            out << s.text;
+    return out;
+}
+
 QString ScriptedDialogs::lastMessage() const
 {
     const QStringList m = messages();

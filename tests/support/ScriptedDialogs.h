@@ -69,6 +69,8 @@ public:
     const QList<Shown>& shown() const { return m_shown; }
     // Texts of the messages shown, in order.
     QStringList messages() const;
+    // Texts of the plain messages (OK button only), leaving out the questions.
+    QStringList notices() const;
     QString lastMessage() const;
     const QStringList& statuses() const { return m_statuses; }
     const QStringList& urls() const { return m_urls; }

@@ -27,10 +27,19 @@ bool Class11::VERIF_DB(dao::Database& base, const QString& nom_db)
 {
     std::unique_ptr<ProgressWindow> progress =
         m_services.dialogs.progress(QStringLiteral("Form107"), QStringLiteral("Ouverture de ") + base.name());
+    // One transaction for the whole check: a single sync instead of one per
+    // table or field. What was completed before an error is kept.
+    base.beginTrans();
     try {
         for (const QString& table : Def_Tables(nom_db))
             Verif_Table(base, nom_db, table, progress.get());
+        base.commitTrans();
     } catch (const dao::DaoError& e) {
+        try {
+            base.commitTrans();
+        } catch (const dao::DaoError&) {
+            base.rollback();
+        }
         progress.reset();
         m_services.dialogs.inform(
             QStringLiteral("Erreur n°%1 lors de la vérification de la base de données !").arg(e.number()),
@@ -51,8 +60,14 @@ void Class11::Verif_Table(dao::Database& base, const QString& nom_db, const QStr
     if (champs.isEmpty())
         return;
 
-    if (!base.hasTable(table))
-        base.createTable(table, {champs.first().fieldDef()});
+    if (!base.hasTable(table)) {
+        // A new table gets all its fields at once; the walk below then
+        // finds them in place.
+        QList<dao::FieldDef> fields;
+        for (const ChampDef& champ : champs)
+            fields << champ.fieldDef();
+        base.createTable(table, fields);
+    }
     dao::TableInfo info = base.table(table);
 
     for (const ChampDef& champ : champs) {

@@ -162,7 +162,9 @@ void Class6::opendb_compet(const QString& nombd)
 
     Class11(m_services).VERIF_DB(*Compet_Base, QStringLiteral("competition"));
     try {
-        Verif_Ceintures(*Compet_Base);
+        // A check ended by an error may have left the belt table uncreated.
+        if (Compet_Base->hasTable(QStringLiteral("Ceintures")))
+            Verif_Ceintures(*Compet_Base);
     } catch (const dao::DaoError& e) {
         ui.inform(QStringLiteral("Erreur n°%1 lors de la vérification de la base de données !").arg(e.number()),
                   MsgIcon::Exclamation);
@@ -272,14 +274,16 @@ qint16 Class6::ID_Nouveau_J_ds_STableau()
 
 qint16 Class6::ID_Nouveau_Tableau(bool supprime_vides)
 {
-    Q_UNUSED(supprime_vides);
+    if (supprime_vides)
+        Supprime_Tableau_Sans_Stab();
     Id_Tableau = nextId(QStringLiteral("Tableaux"), QStringLiteral("TAB_ID"));
     return Id_Tableau;
 }
 
 qint16 Class6::ID_Nouveau_STableau(bool supprime_vides)
 {
-    Q_UNUSED(supprime_vides);
+    if (supprime_vides)
+        Supprime_STableau_Sans_Judokas();
     return nextId(QStringLiteral("SousTableaux"), QStringLiteral("STAB_ID"));
 }
 
