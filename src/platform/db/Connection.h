@@ -4,6 +4,7 @@
 
 #include "platform/db/Sqlite.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,6 +40,11 @@ public:
 
     // Transaction nesting (outermost BEGIN, inner levels are savepoints).
     int transDepth = 0;
+
+    // Stored table and field names by their case-folded form, for the schema
+    // version they were read at.
+    QHash<QString, QString> storedNames;
+    int storedNamesVersion = -1;
 
 private:
     sqlite3* m_db = nullptr;

@@ -32,6 +32,11 @@ QString ownerOf(const Connection& c, const QString& table)
 
 } // namespace
 
+NameResolver detail::resolverOf(Connection& c)
+{
+    return [&c](const QString& name) { return storedName(c, name); };
+}
+
 Database::Database(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 
 Database::~Database()
@@ -76,7 +81,7 @@ int Database::execute(const QString& sql, const QVariantList& params)
         }
         return 0;
     }
-    const TranslatedSql t = translateStatement(sql);
+    const TranslatedSql t = translateStatement(sql, resolverOf(c));
     if (t.kind == StatementKind::Select)
         fail(ErrSelectInExecute);
     if (t.kind != StatementKind::Other)
@@ -89,7 +94,7 @@ int Database::execute(const QString& sql, const QVariantList& params)
 std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const QVariantList& params)
 {
     d->conn->db();
-    const TranslatedSql t = translateStatement(sql);
+    const TranslatedSql t = translateStatement(sql, resolverOf(*d->conn));
     if (t.kind != StatementKind::Select)
         fail(ErrInvalidOperation, QStringLiteral("Un jeu d'enregistrements s'ouvre sur une requête Sélection."));
     return openRecordsetOn(d->conn, t.sql, params);
@@ -156,6 +161,11 @@ void Database::setProperty(const QString& name, const QVariant& value, const QSt
 bool Database::hasProperty(const QString& name, const QString& table) const
 {
     return propertyExists(*d->conn, ownerOf(*d->conn, table), name);
+}
+
+bool Database::checkIntegrity() const
+{
+    return scalar(*d->conn, QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
 }
 
 int Database::applicationId() const

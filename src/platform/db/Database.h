@@ -77,6 +77,9 @@ public:
     void setProperty(const QString& name, const QVariant& value, const QString& table = QString());
     bool hasProperty(const QString& name, const QString& table = QString()) const;
 
+    // Full check of the file (PRAGMA integrity_check): true when whole.
+    bool checkIntegrity() const;
+
     // Application id stored in the file header (tells club, competition and
     // backup files apart).
     int applicationId() const;

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqlDialect.h"
 
 #include <memory>
 
@@ -21,6 +22,9 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<Connection>& co
 
 // Changes the password by writing a re-keyed copy and renaming it over the file.
 void changePassword(Connection& c, const QString& oldPassword, const QString& newPassword);
+
+// Resolves names written with another case to their stored spelling.
+NameResolver resolverOf(Connection& c);
 
 // The workspace keeps every connection it opened, to close them all.
 void registerConnection(const std::shared_ptr<Connection>& conn);

@@ -121,6 +121,12 @@ struct Recordset::Impl {
             baseColumns << (fromBase ? originName : QString());
             if (!indexByName.contains(folded(name)))
                 indexByName.insert(folded(name), names.size());
+            // "table.field" names a column of a set over several tables.
+            if (table && !originName.isEmpty()) {
+                const QString qualified = folded(QString::fromUtf8(table) + QLatin1Char('.') + originName);
+                if (!indexByName.contains(qualified))
+                    indexByName.insert(qualified, names.size());
+            }
             names << name;
         }
         while (st.step())
@@ -194,7 +200,7 @@ struct Recordset::Impl {
             return matches;
         matches.clear();
         if (shape.updatable) {
-            const QString where = translateCriteria(criteria);
+            const QString where = translateCriteria(criteria, false, resolverOf(*conn));
             Statement st(*conn, QStringLiteral("SELECT %1.rowid FROM %2 WHERE (%3)")
                                     .arg(shape.qualifier, shape.fromClause, where));
             st.bind(values);
@@ -214,7 +220,7 @@ struct Recordset::Impl {
                 exec(*conn, QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM (%2)").arg(name, sql), params);
                 snapshotTable = name;
             }
-            const QString where = translateCriteria(criteria, true);
+            const QString where = translateCriteria(criteria, true, resolverOf(*conn));
             Statement st(*conn, QStringLiteral("SELECT rowid - 1 FROM temp.%1 WHERE (%2) ORDER BY rowid")
                                     .arg(snapshotTable, where));
             st.bind(values);

@@ -410,6 +410,24 @@ void dropTable(Connection& c, const QString& table)
     sp.release();
 }
 
+QString storedName(Connection& c, const QString& name)
+{
+    const int version = scalar(c, QStringLiteral("PRAGMA schema_version")).toInt();
+    if (version != c.storedNamesVersion) {
+        c.storedNames.clear();
+        for (const QString& t : allTables(c)) {
+            if (isEngineTable(t))
+                continue;
+            c.storedNames.insert(t.toCaseFolded(), t);
+            for (const FieldDef& f : readFields(c, t))
+                if (!c.storedNames.contains(f.name.toCaseFolded()))
+                    c.storedNames.insert(f.name.toCaseFolded(), f.name);
+        }
+        c.storedNamesVersion = version;
+    }
+    return c.storedNames.value(name.toCaseFolded());
+}
+
 void ensureEngineTables(Connection& c)
 {
     if (!hasEngineTable(c, kPropertiesTable))

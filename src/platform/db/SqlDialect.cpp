@@ -95,6 +95,30 @@ QString joinTokens(const QList<SqlToken>& tokens, int from = 0, int to = -1)
     return s;
 }
 
+bool hasNonAscii(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return true;
+    return false;
+}
+
+void resolveNames(QList<SqlToken>& t, const NameResolver& names)
+{
+    if (!names)
+        return;
+    for (SqlToken& tok : t) {
+        if ((tok.kind != SqlToken::Word && tok.kind != SqlToken::Ident) || !hasNonAscii(tok.text))
+            continue;
+        const QString written = unquoteName(tok.text);
+        const QString stored = names(written);
+        if (!stored.isEmpty() && stored != written) {
+            tok.kind = SqlToken::Ident;
+            tok.text = QLatin1Char('[') + stored + QLatin1Char(']');
+        }
+    }
+}
+
 // Applies the dialect's token rewrites shared by statements and criteria.
 void rewriteTokens(QList<SqlToken>& t, bool collateLiterals, bool stripQualifiers)
 {
@@ -384,10 +408,11 @@ QList<SqlToken> tokenize(const QString& sql)
     return out;
 }
 
-TranslatedSql translateStatement(const QString& sql)
+TranslatedSql translateStatement(const QString& sql, const NameResolver& names)
 {
     QList<SqlToken> t = tokenize(sql);
     dropTerminator(t);
+    resolveNames(t, names);
     TranslatedSql out;
     out.kind = kindOf(t);
     rewriteDeleteStar(t);
@@ -397,10 +422,11 @@ TranslatedSql translateStatement(const QString& sql)
     return out;
 }
 
-QString translateCriteria(const QString& criteria, bool stripQualifiers)
+QString translateCriteria(const QString& criteria, bool stripQualifiers, const NameResolver& names)
 {
     QList<SqlToken> t = tokenize(criteria);
     dropTerminator(t);
+    resolveNames(t, names);
     rewriteTokens(t, true, stripQualifiers);
     const QString s = joinTokens(t).trimmed();
     if (s.isEmpty())

@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace vako::dao::detail {
 
@@ -37,10 +38,15 @@ struct TranslatedSql {
     StatementKind kind = StatementKind::Other;
 };
 
-TranslatedSql translateStatement(const QString& sql);
+// Gives the stored spelling of a table or field name written with another
+// case ("" when unknown). SQLite itself ignores the case of ASCII letters
+// only; names holding other letters ("ANNÉES") are given their stored form.
+using NameResolver = std::function<QString(const QString&)>;
+
+TranslatedSql translateStatement(const QString& sql, const NameResolver& names = {});
 // A search criterion (a WHERE condition). With `stripQualifiers`, "t.f"
 // becomes "f" (criteria over a set's own columns).
-QString translateCriteria(const QString& criteria, bool stripQualifiers = false);
+QString translateCriteria(const QString& criteria, bool stripQualifiers = false, const NameResolver& names = {});
 
 // The parts of a translated SELECT that tell whether its set can be edited.
 struct SelectShape {

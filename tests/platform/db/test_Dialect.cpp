@@ -111,4 +111,45 @@ TEST(DialectTest, ValuesAndNamesCompareWithoutRegardToCaseInStatements)
     EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka = ? COLLATE VAKO_RTRIM", {"ZOÉ  "})->recordCount(), 1);
 }
 
+TEST(DialectTest, NamesWithAccentedCapitalsFindTheirTable)
+{
+    auto db = newDatabase();
+    db->createTable("Années", {field("Catégorie_années", dbText, 20), field("Année1", dbInteger)});
+    db->execute("INSERT INTO ANNÉES (CATÉGORIE_ANNÉES, [ANNÉE1]) VALUES ('Baby', 2019)");
+    auto rs = db->openRecordset("SELECT ANNÉES.CATÉGORIE_ANNÉES FROM ANNÉES WHERE ANNÉE1 = 2019");
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->value("catégorie_années").toString(), "Baby");
+    auto all = db->openRecordset("select * from années");
+    all->findFirst("CATÉGORIE_ANNÉES = 'BABY'");
+    EXPECT_FALSE(all->noMatch());
+    EXPECT_EQ(all->value("ANNÉE1").toInt(), 2019);
+    EXPECT_TRUE(db->checkIntegrity());
+}
+
+TEST(DialectTest, StatementsOfTheWrongKind)
+{
+    auto db = newDatabase();
+    db->createTable("T", {field("a", dbInteger)});
+    EXPECT_EQ(errorOf([&] { db->execute("SELECT * FROM T"); }), ErrSelectInExecute);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("DELETE FROM T"); }), ErrInvalidOperation);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("SELECT * FROM Absente"); }), ErrTableNotFound);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("SELECT b FROM T"); }), ErrTooFewParameters);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("SELECT * FROM T WHERE nz(a) = inconnue(a)"); }), ErrUndefinedFunction);
+    EXPECT_EQ(errorOf([&] { db->execute("DELET FROM T"); }), ErrSqlSyntax);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("SELECT * FROM T WHERE"); }), ErrSqlSyntax);
+}
+
+TEST(DialectTest, FieldsOfAJoinCanBeNamedWithTheirTable)
+{
+    auto db = newDatabase();
+    db->createTable("Invit_comp", {field("ninv", dbInteger), field("Ville", dbText, 25)});
+    db->createTable("list_engage_compet", {field("ninv", dbInteger), field("n_Jdk", dbText, 30)});
+    db->execute("INSERT INTO Invit_comp VALUES (3, 'LYON')");
+    db->execute("INSERT INTO list_engage_compet VALUES (3, 'M1')");
+    auto rs = db->openRecordset("SELECT * FROM Invit_comp INNER JOIN list_engage_compet ON Invit_comp.ninv = list_engage_compet.ninv");
+    EXPECT_EQ(rs->value("list_engage_compet.n_Jdk").toString(), "M1");
+    EXPECT_EQ(rs->value("Invit_comp.Ville").toString(), "LYON");
+    EXPECT_EQ(rs->value("ninv").toInt(), 3);
+}
+
 } // namespace
