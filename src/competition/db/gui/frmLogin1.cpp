@@ -1,0 +1,101 @@
+// frmLogin1: the password change dialog of the competition window.
+#include "competition/db/gui/frmLogin1.h"
+
+#include "competition/db/Class6.h"
+#include "platform/gui/QtDialogs.h"
+
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vako::gui {
+
+frmLogin1::frmLogin1(Dialogs& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_ui(ui)
+{
+    setObjectName(QStringLiteral("frmLogin1"));
+    setWindowTitle(QStringLiteral("Changer de mot de passe"));
+    setModal(true);
+    txtOld = new QLineEdit(this);
+    txtNew = new QLineEdit(this);
+    txtConfirm = new QLineEdit(this);
+    txtOld->setObjectName(QStringLiteral("txtOld"));
+    txtNew->setObjectName(QStringLiteral("txtNew"));
+    txtConfirm->setObjectName(QStringLiteral("txtConfirm"));
+    for (QLineEdit* t : {txtOld, txtNew, txtConfirm})
+        t->setEchoMode(QLineEdit::Password);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Annuler"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("Ancien mot de passe"), txtOld);
+    form->addRow(QStringLiteral("Nouveau mot de passe:"), txtNew);
+    form->addRow(QStringLiteral("Confirmation du mot de passe"), txtConfirm);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(cmdOK);
+    boutons->addWidget(cmdCancel);
+    form->addRow(boutons);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin1::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin1::reject);
+}
+
+void frmLogin1::showEvent(QShowEvent* event)
+{
+    for (QLineEdit* t : {txtOld, txtNew, txtConfirm})
+        t->clear();
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+    txtOld->setFocus();
+    QDialog::showEvent(event);
+}
+
+void frmLogin1::cmdOK_Click()
+{
+    if (txtNew->text() != txtConfirm->text()) {
+        txtNew->clear();
+        txtConfirm->clear();
+        txtNew->setFocus();
+        m_ui.message(QStringLiteral("Les 2 mots de passe sont différents !"));
+        return;
+    }
+    LoginSucceeded = true;
+    newmp = txtNew->text();
+    oldmp = txtOld->text();
+    hide();
+    QDialog::accept();
+}
+
+void frmLogin1::reject()
+{
+    LoginSucceeded = false;
+    QDialog::reject();
+}
+
+QVariant frmLogin1::run(QWidget* parent, const QVariantMap&)
+{
+    QtDialogs ui;
+    frmLogin1 dlg(ui, parent);
+    dlg.exec();
+    return QVariantMap{{QStringLiteral("LoginSucceeded"), dlg.LoginSucceeded},
+                       {QStringLiteral("oldmp"), dlg.oldmp},
+                       {QStringLiteral("newmp"), dlg.newmp}};
+}
+
+void Changer_Mot_De_Passe(Class6& c6)
+{
+    if (!QtDialogs::hasDialog(QStringLiteral("frmLogin1")))
+        QtDialogs::registerDialog(QStringLiteral("frmLogin1"), &frmLogin1::run);
+    c6.Menu_Changer_Mot_De_Passe();
+}
+
+} // namespace vako::gui
