@@ -7,7 +7,19 @@
 // SQL texts are written in the dialect the program was written for and are
 // translated before they reach SQLite (see SqlDialect.h). Any value that comes
 // from the user or a file is passed in `params` and bound to a "?" of the text,
-// never pasted into it.
+// never pasted into it. Values bind by their kind: bool as -1/0, QDate and
+// QDateTime as the stored date text, numbers and texts as themselves.
+//
+// Text fields compare without regard to case (collation VAKO, "é" = "É");
+// trailing blanks count, except in a comparison written with
+// "COLLATE VAKO_RTRIM" (e.g. "n_Jdk = ? COLLATE VAKO_RTRIM").
+//
+// In the file: each field's type and size are its declared column type
+// ("TEXT(20)", "SMALLINT", "INTEGER", "BIT", "REAL", "DOUBLE", "DATETIME",
+// "LONGTEXT"; a counter is "INTEGER PRIMARY KEY AUTOINCREMENT"); values outside
+// a type are refused by check triggers of each table; properties live in the
+// engine's table MSysVakoProperties and the creation order of the tables in
+// MSysVakoObjects. Neither is ever listed among the tables.
 
 #include "platform/db/DaoError.h"
 #include "platform/db/FieldType.h"
@@ -48,7 +60,10 @@ public:
     // (new file next to the old one, then renamed over it).
     void newPassword(const QString& oldPassword, const QString& newPassword);
 
-    // Runs a statement that returns no rows. Returns the number of rows affected.
+    // Runs a statement that returns no rows. Returns the number of rows
+    // affected (0 for a structure statement). "CREATE TABLE", "DROP TABLE" and
+    // "ALTER TABLE ... ADD / ALTER / DROP COLUMN" are carried out by the
+    // structure operations below.
     int execute(const QString& sql, const QVariantList& params = {});
 
     // Opens a record set on a SELECT (a temporary query is the same thing).

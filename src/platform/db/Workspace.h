@@ -14,15 +14,19 @@ public:
     static Workspace& defaultWorkspace();
 
     // Creates a new database file. `connect` is the locale text, optionally
-    // followed by ";pwd=" and the password; with a password and the option
-    // dbEncrypt the file is encrypted. The file must not exist.
+    // followed by ";pwd=" and the password; a file with a password is always
+    // encrypted, a file without one is a plain SQLite file. The file must not
+    // exist (ErrDatabaseExists); its folder must exist (ErrInvalidPath) and
+    // take new files (ErrCannotLock).
     std::unique_ptr<Database> createDatabase(const QString& path, const QString& connect,
                                              int options = dbEncrypt);
 
     // Opens an existing file. `connect` is empty or ";pwd=" and the password.
     // Throws ErrWrongPassword (3031) when the password is missing or wrong,
     // ErrCannotLock (3050) when the file cannot be locked or written,
-    // ErrNotADatabase (3343) for an empty, truncated or foreign file.
+    // ErrNotADatabase (3343) for an empty, truncated or foreign file,
+    // ErrFileNotFound (3024) when it does not exist. A file without password
+    // opens whatever password the text gives.
     std::unique_ptr<Database> openDatabase(const QString& path, bool exclusive = false,
                                            bool readOnly = false, const QString& connect = QString());
 
