@@ -119,16 +119,87 @@ void resolveNames(QList<SqlToken>& t, const NameResolver& names)
     }
 }
 
+// Tokens that end an operand of "&": comparisons, commas and keywords.
+bool endsOperand(const SqlToken& t)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("WHERE"),
+        QStringLiteral("SELECT"), QStringLiteral("FROM"), QStringLiteral("ON"), QStringLiteral("ORDER"),
+        QStringLiteral("GROUP"), QStringLiteral("BY"), QStringLiteral("HAVING"), QStringLiteral("AS"),
+        QStringLiteral("LIKE"), QStringLiteral("BETWEEN"), QStringLiteral("IN"), QStringLiteral("IS"),
+        QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("WHEN"), QStringLiteral("END"),
+        QStringLiteral("CASE"), QStringLiteral("SET"), QStringLiteral("VALUES"), QStringLiteral("LIMIT"),
+        QStringLiteral("ESCAPE"), QStringLiteral("COLLATE"), QStringLiteral("ASC"), QStringLiteral("DESC"),
+        QStringLiteral("INTO"), QStringLiteral("JOIN"), QStringLiteral("INNER"), QStringLiteral("LEFT"),
+        QStringLiteral("UNION"), QStringLiteral("DISTINCT")};
+    if (t.kind == SqlToken::Op)
+        return isComparison(t) || t.text == QLatin1String(",") || t.text == QLatin1String(";");
+    return t.kind == SqlToken::Word && words.contains(t.text.toUpper());
+}
+
+// "a & b" is text concatenation where Null counts as an empty text and
+// whose operands are whole arithmetic expressions ("1 + 2 & 'x'" is "3x"):
+// each operand becomes ifnull((operand), '') joined by "||".
+void rewriteConcatenation(QList<SqlToken>& t)
+{
+    for (int i = 0; i < t.size(); ++i) {
+        if (!isOp(t[i], "&"))
+            continue;
+        int start = i - 1;
+        for (int depth = 0; start >= 0; --start) {
+            if (isOp(t[start], ")"))
+                ++depth;
+            else if (isOp(t[start], "(")) {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (depth == 0 && endsOperand(t[start]))
+                break;
+        }
+        ++start;
+        while (start < i && t[start].kind == SqlToken::Space)
+            ++start;
+        int end = i + 1;
+        QList<int> amps = {i};
+        for (int depth = 0; end < t.size(); ++end) {
+            if (isOp(t[end], "("))
+                ++depth;
+            else if (isOp(t[end], ")")) {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (depth == 0 && endsOperand(t[end]))
+                break;
+            else if (depth == 0 && isOp(t[end], "&"))
+                amps << end;
+        }
+        QStringList pieces;
+        int from = start;
+        amps << end;
+        for (int a : amps) {
+            const QString piece = joinTokens(t, from, a).trimmed();
+            if (piece.isEmpty())
+                fail(ErrSqlSyntax, joinTokens(t));
+            pieces << QStringLiteral("ifnull((%1), '')").arg(piece);
+            from = a + 1;
+        }
+        // Keep the blank that ended the chain, if any.
+        QString tail;
+        if (end - 1 > i && t[end - 1].kind == SqlToken::Space)
+            tail = t[end - 1].text;
+        const SqlToken joined{SqlToken::Other, pieces.join(QStringLiteral(" || ")) + tail};
+        t.erase(t.begin() + start, t.begin() + end);
+        t.insert(start, joined);
+        i = start;
+    }
+}
+
 // Applies the dialect's token rewrites shared by statements and criteria.
 void rewriteTokens(QList<SqlToken>& t, bool collateLiterals, bool stripQualifiers)
 {
     for (int i = 0; i < t.size(); ++i) {
         SqlToken& tok = t[i];
         switch (tok.kind) {
-        case SqlToken::Op:
-            if (tok.text == QLatin1String("&"))
-                tok.text = QStringLiteral("||");
-            break;
         case SqlToken::DateLiteral:
             tok.text = dateLiteral(tok.text.mid(1, tok.text.size() - 2));
             tok.kind = SqlToken::String;
@@ -169,16 +240,17 @@ void rewriteTokens(QList<SqlToken>& t, bool collateLiterals, bool stripQualifier
             break;
         }
     }
-    if (!collateLiterals)
-        return;
-    for (int i = 0; i < t.size(); ++i) {
-        if (t[i].kind != SqlToken::String && t[i].kind != SqlToken::Param)
-            continue;
-        const int p = prevSignificant(t, i);
-        const int n = nextSignificant(t, i);
-        if (p >= 0 && isComparison(t[p]) && !(n >= 0 && isWord(t[n], "COLLATE")))
-            t[i].text += QStringLiteral(" COLLATE VAKO");
+    if (collateLiterals) {
+        for (int i = 0; i < t.size(); ++i) {
+            if (t[i].kind != SqlToken::String && t[i].kind != SqlToken::Param)
+                continue;
+            const int p = prevSignificant(t, i);
+            const int n = nextSignificant(t, i);
+            if (p >= 0 && isComparison(t[p]) && !(n >= 0 && isWord(t[n], "COLLATE")))
+                t[i].text += QStringLiteral(" COLLATE VAKO");
+        }
     }
+    rewriteConcatenation(t);
 }
 
 StatementKind kindOf(const QList<SqlToken>& t)

@@ -1,7 +1,8 @@
 #pragma once
 // Translation of the SQL dialect the program was written in into SQLite:
 //   "DELETE * FROM t" / "DELETE t.* FROM t"   -> "DELETE FROM t"
-//   a & b                                     -> a || b  (text concatenation)
+//   a & b                       -> ifnull((a), '') || ifnull((b), '')  (text concatenation,
+//                                  Null as an empty text, operands as whole expressions)
 //   True / False / Yes / No                   -> -1 / 0
 //   #mm/dd/yyyy# (and #yyyy-mm-dd#, times)    -> '2024-01-05 00:00:00' (stored date form)
 //   "text" (a string in that dialect)         -> 'text'
@@ -23,7 +24,7 @@
 namespace vako::dao::detail {
 
 struct SqlToken {
-    enum Kind { Space, Word, Number, String, Ident, Param, Op, DateLiteral };
+    enum Kind { Space, Word, Number, String, Ident, Param, Op, DateLiteral, Other };
     Kind kind;
     QString text;
 };

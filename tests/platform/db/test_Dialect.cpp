@@ -21,7 +21,11 @@ TEST(DialectTest, TranslatesTheOriginalDialect)
         {"DELETE * FROM list_engage_compet WHERE ninv=3;", "DELETE FROM list_engage_compet WHERE ninv=3"},
         {"DELETE t.* FROM t", "DELETE FROM t"},
         {"DELETE FROM Judokas Where 1", "DELETE FROM Judokas Where 1"},
-        {"SELECT a & 'x' & b FROM t", "SELECT a || 'x' || b FROM t"},
+        {"SELECT a & 'x' & b FROM t", "SELECT ifnull((a), '') || ifnull(('x'), '') || ifnull((b), '') FROM t"},
+        {"SELECT * FROM t WHERE des_cours & ', n° cours : '&n= ?",
+         "SELECT * FROM t WHERE ifnull((des_cours), '') || ifnull((', n° cours : '), '') || ifnull((n), '')= ? COLLATE VAKO"},
+        {"SELECT x FROM t WHERE (a & b) = 'x' AND c = 1",
+         "SELECT x FROM t WHERE (ifnull((a), '') || ifnull((b), '')) = 'x' COLLATE VAKO AND c = 1"},
         {"SELECT * FROM t WHERE a = True OR b = no", "SELECT * FROM t WHERE a = -1 OR b = 0"},
         {"SELECT * FROM t WHERE d = #1/5/2024#", "SELECT * FROM t WHERE d = '2024-01-05 00:00:00' COLLATE VAKO"},
         {"SELECT * FROM t WHERE n = \"l'eau\"", "SELECT * FROM t WHERE n = 'l''eau' COLLATE VAKO"},
@@ -37,6 +41,7 @@ TEST(DialectTest, TranslatesTheOriginalDialect)
     EXPECT_EQ(errorOf([] { translateStatement("SELECT 'abc FROM t"); }), ErrSqlSyntax);
     EXPECT_EQ(errorOf([] { translateStatement("SELECT * FROM t WHERE d = #pas une date#"); }), ErrSqlSyntax);
     EXPECT_EQ(translateCriteria("Judokas.J_ID = 3", true), "J_ID = 3");
+    EXPECT_EQ(errorOf([] { translateStatement("SELECT a & FROM t"); }), ErrSqlSyntax);
 }
 
 TEST(DialectTest, TellsUpdatableSetsFromOthers)
@@ -106,6 +111,10 @@ TEST(DialectTest, ValuesAndNamesCompareWithoutRegardToCaseInStatements)
     EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka < 'F'")->recordCount(), 4);
     EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka LIKE 'é*'")->recordCount(), 3);
     EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka & '!' = 'ZOÉ!'")->recordCount(), 1);
+    // Concatenation takes Null as an empty text and whole sums as operands.
+    db->execute("INSERT INTO Judokas (nom_judoka) VALUES ('SANSPRENOM')");
+    EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka & prénom_judoka = 'sansprenom'")->recordCount(), 1);
+    EXPECT_EQ(db->openRecordset("SELECT 1 + 2 & 'x' AS v FROM Judokas")->value("v").toString(), "3x");
     // Trailing blanks count, except where a statement asks otherwise.
     EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka = 'zoé '")->recordCount(), 0);
     EXPECT_EQ(db->openRecordset("SELECT * FROM Judokas WHERE nom_judoka = ? COLLATE VAKO_RTRIM", {"ZOÉ  "})->recordCount(), 1);
