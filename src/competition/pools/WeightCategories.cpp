@@ -1,0 +1,32 @@
+#include "competition/pools/WeightCategories.h"
+
+#include "competition/db/FieldText.h"
+#include "competition/db/NumericText.h"
+#include "platform/db/Recordset.h"
+
+namespace vako {
+
+CategoriesDePoids CategoriesDePoids::lire(dao::Database& db, int cata, bool sexe)
+{
+    QList<CategoriePoids> categories;
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Catp WHERE CP_Cata = ? ORDER BY val(cp_poids),cp_moins"),
+                               {cata});
+    for (; !rs->eof(); rs->moveNext()) {
+        if (rs->value(QStringLiteral("CP_Sexe")).toBool() != sexe)
+            continue;
+        categories << CategoriePoids{fieldInt(*rs, QStringLiteral("CP_ID")),
+                                     valOf(fieldText(*rs, QStringLiteral("CP_Poids"))),
+                                     rs->value(QStringLiteral("CP_Moins")).toBool()};
+    }
+    return CategoriesDePoids(std::move(categories));
+}
+
+int CategoriesDePoids::trouve(double poids) const
+{
+    for (const CategoriePoids& c : m_categories)
+        if (poids <= c.limite || (!c.moins && poids > c.limite))
+            return c.id;
+    return -1;
+}
+
+} // namespace vako

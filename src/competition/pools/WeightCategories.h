@@ -1,0 +1,35 @@
+#pragma once
+// The weight categories of one age category and sex, loaded once, and the
+// category of a weight found among them in memory (the same rule as
+// Class6::Trouve_Catp): the first category, lightest first and an up-to
+// category before the over one of the same weight, whose limit is not below
+// the weight, or the over category when the weight lies above it.
+
+#include "platform/db/Database.h"
+
+#include <QList>
+
+namespace vako {
+
+struct CategoriePoids {
+    int id = -1;
+    double limite = 0;
+    bool moins = true;   // up-to category
+};
+
+class CategoriesDePoids {
+public:
+    CategoriesDePoids() = default;
+    explicit CategoriesDePoids(QList<CategoriePoids> categories) : m_categories(std::move(categories)) {}
+    // Reads the categories of (cata, sexe) in weight order.
+    static CategoriesDePoids lire(dao::Database& db, int cata, bool sexe);
+
+    // Id of the category of the weight; -1 when none fits.
+    int trouve(double poids) const;
+    const QList<CategoriePoids>& liste() const { return m_categories; }
+
+private:
+    QList<CategoriePoids> m_categories;
+};
+
+} // namespace vako
