@@ -368,9 +368,16 @@ void Recordset::move(int rows)
 {
     d->requireOpen();
     d->cancelEdit();
-    if (!d->hasCurrent())
-        fail(ErrNoCurrentRecord);
-    const qint64 target = qint64(d->pos) + rows;
+    qint64 target = 0;
+    if (d->deleted && rows != 0) {
+        // Counted from the deleted row, whose followers moved up by one.
+        target = qint64(d->pos) + rows - (rows > 0 ? 1 : 0);
+        d->deleted = false;
+    } else {
+        if (!d->hasCurrent())
+            fail(ErrNoCurrentRecord);
+        target = qint64(d->pos) + rows;
+    }
     if (target < 0)
         d->pos = -1;
     else if (target >= d->count())

@@ -128,12 +128,15 @@ TEST_F(RecordsetTest, DeleteLeavesNoCurrentRowUntilTheNextMove)
     EXPECT_FALSE(rs->eof());
     rs->moveNext();
     EXPECT_EQ(rs->value("C_ID").toInt(), 4);
+    rs->deleteRecord(); // row 4: moves count from where it stood
+    rs->move(-1);
+    EXPECT_EQ(rs->value("C_ID").toInt(), 2);
     rs->moveLast();
     rs->deleteRecord();
     rs->moveNext();
     EXPECT_TRUE(rs->eof());
     auto check = db->openRecordset("SELECT * FROM Clubs");
-    EXPECT_EQ(check->recordCount(), 3);
+    EXPECT_EQ(check->recordCount(), 2);
 }
 
 TEST_F(RecordsetTest, DeletingEveryRowInALoop)
