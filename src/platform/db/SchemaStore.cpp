@@ -190,7 +190,6 @@ void registerTable(Connection& c, const QString& table)
 // field i (empty: Null). Rows keep their rowid; a counter keeps its next value.
 void rebuild(Connection& c, const QString& table, const QList<FieldDef>& fields, const QStringList& sources)
 {
-    const QList<FieldDef> old = readFields(c, table);
     QVariant sequence;
     if (hasEngineTable(c, QStringLiteral("sqlite_sequence")))
         sequence = scalar(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table});
@@ -223,7 +222,6 @@ void rebuild(Connection& c, const QString& table, const QList<FieldDef>& fields,
             exec(c, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {table, sequence});
     }
     installChecks(c, table);
-    Q_UNUSED(old);
 }
 
 } // namespace
