@@ -3,6 +3,9 @@
 
 namespace vako::gui {
 
+// Runs the program. With the environment variable VAKO_STARTUP_PROBE set,
+// the program ends as soon as the start-up window is on screen (used to
+// time the start).
 int runApplication(int argc, char** argv);
 
 } // namespace vako::gui

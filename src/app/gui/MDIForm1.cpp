@@ -1,0 +1,301 @@
+#include "app/gui/MDIForm1.h"
+
+#include "competition/db/gui/FenetresReferences.h"
+#include "competition/entries/gui/FenetresJudokas.h"
+#include "competition/pools/gui/FenetresPoules.h"
+#include "platform/dialogs/Services.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vako::gui {
+
+const QString MDIForm1::Caption = QStringLiteral("Compétition");
+
+MDIForm1::MDIForm1(Services& services, QWidget* parent)
+    : QMainWindow(parent)
+    , Classe6(services, this)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(Caption);
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdiArea);
+    buildMenus();
+    resize(900, 600);
+    Active_menus(false);
+}
+
+MDIForm1::~MDIForm1()
+{
+    // The child windows go first: they may still reach the working classes.
+    const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
+    qDeleteAll(children);
+    Classe6.setWindow(nullptr);
+}
+
+void MDIForm1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, const QString& text, void (MDIForm1::*slot)()) {
+        QAction* a = menu->addAction(text);
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    mnuFichier = bar->addMenu(QStringLiteral("&Fichier"));
+    mnuOuvrirCreer = item(mnuFichier, QStringLiteral("&Ouvrir/Créer"), &MDIForm1::mnuOuvrirCreer_Click);
+    mnuFermer = item(mnuFichier, QStringLiteral("&Fermer"), &MDIForm1::mnuFermer_Click);
+    mnuChangerMotDePasse = item(mnuFichier, QStringLiteral("Changer le mot de passe"), &MDIForm1::mnuChangerMotDePasse_Click);
+    mnuQuitter = item(mnuFichier, QStringLiteral("&Quitter"), &MDIForm1::mnuQuitter_Click);
+
+    mnuJudokas = bar->addMenu(QStringLiteral("&Judokas"));
+    mnuJudokasNouveau = item(mnuJudokas, QStringLiteral("&Nouveau"), &MDIForm1::mnuJudokasNouveau_Click);
+    mnuJudokasImporter = item(mnuJudokas, QStringLiteral("&Importer"), &MDIForm1::mnuJudokasImporter_Click);
+    mnuJudokasModifier = item(mnuJudokas, QStringLiteral("&Modifier"), &MDIForm1::mnuJudokasModifier_Click);
+    mnuJudokasSupprimer = item(mnuJudokas, QStringLiteral("&Supprimer"), &MDIForm1::mnuJudokasSupprimer_Click);
+    mnuValiderPresence = item(mnuJudokas, QStringLiteral("Valider présence"), &MDIForm1::mnuValiderPresence_Click);
+    mnuListe = mnuJudokas->addMenu(QStringLiteral("Liste"));
+    mnuListeCataParClubs = item(mnuListe, QStringLiteral("D'une catégorie d'âge, par Clubs"), &MDIForm1::mnuListeCataParClubs_Click);
+    mnuListeCataParPoids = item(mnuListe, QStringLiteral("D'une catégorie d'âge, par Poids"), &MDIForm1::mnuListeCataParPoids_Click);
+    mnuListeParClub = item(mnuListe, QStringLiteral("Par Club"), &MDIForm1::mnuListeParClub_Click);
+    mnuResultats = item(mnuJudokas, QStringLiteral("Résultats"), nullptr);
+    mnuResultats->setEnabled(false);
+
+    mnuTableaux = bar->addMenu(QStringLiteral("&Tableaux"));
+    mnuTableauxNouveau = item(mnuTableaux, QStringLiteral("Nouveau"), &MDIForm1::mnuTableauxNouveau_Click);
+    mnuTableauxGestion = item(mnuTableaux, QStringLiteral("Gestion"), &MDIForm1::mnuTableauxGestion_Click);
+    mnuTableauxParametres = item(mnuTableaux, QStringLiteral("Paramètres"), &MDIForm1::mnuTableauxParametres_Click);
+
+    mnuClubs = bar->addMenu(QStringLiteral("&Clubs"));
+    mnuClubsGestion = item(mnuClubs, QStringLiteral("&Gestion des clubs"), &MDIForm1::mnuClubsGestion_Click);
+    mnuClubsScores = item(mnuClubs, QStringLiteral("&Scores"), &MDIForm1::mnuClubsScores_Click);
+
+    mnuCategories = bar->addMenu(QStringLiteral("&Catégories"));
+    mnuCategoriesAnnees = item(mnuCategories, QStringLiteral("&Années"), &MDIForm1::mnuCategoriesAnnees_Click);
+    mnuCategoriesAge = item(mnuCategories, QStringLiteral("Catégories d'&age"), &MDIForm1::mnuCategoriesAge_Click);
+    mnuCategoriesPoids = item(mnuCategories, QStringLiteral("&Poids"), &MDIForm1::mnuCategoriesPoids_Click);
+
+    mnuOutils = bar->addMenu(QStringLiteral("&Outils"));
+    mnuRazBaseRegistres = item(mnuOutils, QStringLiteral("Raz base de registres"), &MDIForm1::mnuRazBaseRegistres_Click);
+    mnuSupprimerTousLesSportifs = item(mnuOutils, QStringLiteral("Supprimer tous les sportifs"), &MDIForm1::mnuSupprimerTousLesSportifs_Click);
+    mnuSupprimerToutesLesPoules = item(mnuOutils, QStringLiteral("Supprimer toutes les poules"), &MDIForm1::mnuSupprimerToutesLesPoules_Click);
+}
+
+// ---- CompetitionWindow -----------------------------------------------------------
+
+void MDIForm1::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+QString MDIForm1::caption() const
+{
+    return windowTitle();
+}
+
+void MDIForm1::Active_menus(bool enabled)
+{
+    mnuJudokas->menuAction()->setEnabled(enabled);
+    mnuClubs->menuAction()->setEnabled(enabled);
+    mnuCategories->menuAction()->setEnabled(enabled);
+    mnuTableaux->menuAction()->setEnabled(enabled);
+    mnuChangerMotDePasse->setEnabled(enabled);
+    mnuSupprimerToutesLesPoules->setEnabled(enabled);
+    mnuSupprimerTousLesSportifs->setEnabled(enabled);
+}
+
+void MDIForm1::Ferme_pages()
+{
+    if (!Form15Window)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(Form15Window->parentWidget()))
+        sub->close();
+    else
+        Form15Window->close();
+}
+
+// ---- Child windows ---------------------------------------------------------------
+
+QMdiSubWindow* MDIForm1::showChild(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    sub->show();
+    mdiArea->setActiveSubWindow(sub);
+    return sub;
+}
+
+int MDIForm1::runModal(QDialog& dialog)
+{
+    if (!dialog.parentWidget())
+        dialog.setParent(this, dialog.windowFlags() | Qt::Dialog);
+    return dialog.exec();
+}
+
+// ---- Closing ---------------------------------------------------------------------
+
+void MDIForm1::Fermer_Fin_Programme()
+{
+    m_ending = true;
+    Classe6.Ferme_Base();
+    close();
+    m_ending = false;
+}
+
+// Closing the window closes the competition first; the window stays when
+// the user keeps the competition open.
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    if (!m_ending && Classe6.isOpen()) {
+        Classe6.Fermer();
+        if (caption() != Caption) {
+            event->ignore();
+            return;
+        }
+    }
+    mdiArea->closeAllSubWindows();
+    QMainWindow::closeEvent(event);
+}
+
+// ---- "&Fichier" ------------------------------------------------------------------
+
+void MDIForm1::mnuOuvrirCreer_Click()
+{
+    Classe6.Ouvrir_Creer();
+}
+
+void MDIForm1::mnuFermer_Click()
+{
+    Classe6.Fermer();
+}
+
+void MDIForm1::mnuChangerMotDePasse_Click()
+{
+    changeMotDePasse(*this);
+}
+
+// Closes the competition, then the window once the caption shows that no
+// competition is open.
+void MDIForm1::mnuQuitter_Click()
+{
+    Classe6.Fermer();
+    if (caption() == Caption)
+        close();
+}
+
+// ---- "&Judokas" ------------------------------------------------------------------
+
+void MDIForm1::mnuJudokasNouveau_Click()
+{
+    BusyCursor hourglass(m_services.dialogs);
+    ouvreNouveauJudoka(*this);
+}
+
+void MDIForm1::mnuJudokasImporter_Click()
+{
+    ouvreImporterJudokas(*this);
+}
+
+void MDIForm1::mnuJudokasModifier_Click()
+{
+    ouvreModifierJudoka(*this);
+}
+
+void MDIForm1::mnuJudokasSupprimer_Click()
+{
+    ouvreSupprimerJudoka(*this);
+}
+
+void MDIForm1::mnuValiderPresence_Click()
+{
+    // Form65
+}
+
+void MDIForm1::mnuListeCataParClubs_Click()
+{
+    // Form27
+}
+
+void MDIForm1::mnuListeCataParPoids_Click()
+{
+    // Form34
+}
+
+void MDIForm1::mnuListeParClub_Click()
+{
+    // Form39
+}
+
+// ---- "&Tableaux" -----------------------------------------------------------------
+
+void MDIForm1::mnuTableauxNouveau_Click()
+{
+    // Form19
+}
+
+void MDIForm1::mnuTableauxGestion_Click()
+{
+    // Form24
+}
+
+void MDIForm1::mnuTableauxParametres_Click()
+{
+    ouvreParametresPoules(*this);
+}
+
+// ---- "&Clubs" --------------------------------------------------------------------
+
+void MDIForm1::mnuClubsGestion_Click()
+{
+    ouvreGestionClubs(*this);
+}
+
+void MDIForm1::mnuClubsScores_Click()
+{
+    // Form23
+}
+
+// ---- "&Catégories" ---------------------------------------------------------------
+
+void MDIForm1::mnuCategoriesAnnees_Click()
+{
+    ouvreAnnees(*this);
+}
+
+void MDIForm1::mnuCategoriesAge_Click()
+{
+    ouvreCategoriesAge(*this);
+}
+
+void MDIForm1::mnuCategoriesPoids_Click()
+{
+    ouvreCategoriesPoids(*this);
+}
+
+// ---- "&Outils" -------------------------------------------------------------------
+
+void MDIForm1::mnuRazBaseRegistres_Click()
+{
+    razBaseRegistres(*this);
+}
+
+void MDIForm1::mnuSupprimerTousLesSportifs_Click()
+{
+    Classe6.Menu_Supprimer_Tous_Les_Sportifs();
+}
+
+void MDIForm1::mnuSupprimerToutesLesPoules_Click()
+{
+    Classe6.Menu_Supprimer_Toutes_Les_Poules();
+}
+
+} // namespace vako::gui

@@ -1,0 +1,139 @@
+#pragma once
+// MDIForm1: the competition window. Hosts the competition screens as child
+// windows, owns the shared competition working classes and dispatches its
+// menus to them.
+
+#include "competition/db/Class6.h"
+#include "competition/db/CompetitionWindow.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QDialog;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace vako {
+struct Services;
+}
+
+namespace vako::gui {
+
+class MDIForm1 : public QMainWindow, public CompetitionWindow {
+    Q_OBJECT
+public:
+    static const QString Caption;  // "Compétition"
+
+    explicit MDIForm1(Services& services, QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    Services& services() const { return m_services; }
+
+    // ---- Shared working classes, living as long as the window -----------
+    Class6 Classe6;             // competition database
+    bool Valider_Presence = false; // the judoka window runs in presence mode
+
+    // The judoka entry window (Form15) while it is open.
+    QPointer<QWidget> Form15Window;
+
+    // ---- CompetitionWindow ------------------------------------------------
+    void setCaption(const QString& caption) override;
+    QString caption() const override;
+    void Active_menus(bool enabled) override;
+    void Ferme_pages() override;
+
+    // ---- Child windows --------------------------------------------------------
+    // Shows `window` as a child window of the competition window (deleted
+    // when closed).
+    QMdiSubWindow* showChild(QWidget* window);
+    // Runs `dialog` modally over the competition window.
+    int runModal(QDialog& dialog);
+
+    // End of the program: the competition is closed without a question and
+    // the window hidden.
+    void Fermer_Fin_Programme();
+
+    QMdiArea* mdiArea = nullptr;
+
+    // ---- Menus -----------------------------------------------------------------
+    QMenu* mnuFichier = nullptr;
+    QAction* mnuOuvrirCreer = nullptr;
+    QAction* mnuFermer = nullptr;
+    QAction* mnuChangerMotDePasse = nullptr;
+    QAction* mnuQuitter = nullptr;
+
+    QMenu* mnuJudokas = nullptr;
+    QAction* mnuJudokasNouveau = nullptr;
+    QAction* mnuJudokasImporter = nullptr;
+    QAction* mnuJudokasModifier = nullptr;
+    QAction* mnuJudokasSupprimer = nullptr;
+    QAction* mnuValiderPresence = nullptr;
+    QMenu* mnuListe = nullptr;
+    QAction* mnuListeCataParClubs = nullptr;
+    QAction* mnuListeCataParPoids = nullptr;
+    QAction* mnuListeParClub = nullptr;
+    QAction* mnuResultats = nullptr;          // always disabled
+
+    QMenu* mnuTableaux = nullptr;
+    QAction* mnuTableauxNouveau = nullptr;
+    QAction* mnuTableauxGestion = nullptr;
+    QAction* mnuTableauxParametres = nullptr;
+
+    QMenu* mnuClubs = nullptr;
+    QAction* mnuClubsGestion = nullptr;
+    QAction* mnuClubsScores = nullptr;
+
+    QMenu* mnuCategories = nullptr;
+    QAction* mnuCategoriesAnnees = nullptr;
+    QAction* mnuCategoriesAge = nullptr;
+    QAction* mnuCategoriesPoids = nullptr;
+
+    QMenu* mnuOutils = nullptr;
+    QAction* mnuRazBaseRegistres = nullptr;
+    QAction* mnuSupprimerTousLesSportifs = nullptr;
+    QAction* mnuSupprimerToutesLesPoules = nullptr;
+
+public slots:
+    // One slot per menu item.
+    void mnuOuvrirCreer_Click();
+    void mnuFermer_Click();
+    void mnuChangerMotDePasse_Click();        // competition password
+    void mnuQuitter_Click();
+
+    void mnuJudokasNouveau_Click();           // Form15
+    void mnuJudokasImporter_Click();          // Importer_Judokas
+    void mnuJudokasModifier_Click();          // Form17
+    void mnuJudokasSupprimer_Click();         // Form16
+    void mnuValiderPresence_Click();          // Form65
+    void mnuListeCataParClubs_Click();        // Form27
+    void mnuListeCataParPoids_Click();        // Form34
+    void mnuListeParClub_Click();             // Form39
+
+    void mnuTableauxNouveau_Click();          // Form19
+    void mnuTableauxGestion_Click();          // Form24
+    void mnuTableauxParametres_Click();       // pool-creation parameters
+
+    void mnuClubsGestion_Click();             // Form2
+    void mnuClubsScores_Click();              // Form23
+
+    void mnuCategoriesAnnees_Click();         // Form98, modal
+    void mnuCategoriesAge_Click();            // Form99, modal
+    void mnuCategoriesPoids_Click();          // Form101, modal
+
+    void mnuRazBaseRegistres_Click();         // ResetRegistreCompetition
+    void mnuSupprimerTousLesSportifs_Click();
+    void mnuSupprimerToutesLesPoules_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+
+    Services& m_services;
+    bool m_ending = false;
+};
+
+} // namespace vako::gui

@@ -1,0 +1,307 @@
+#include "app/ClubIdentity.h"
+#include "app/ProgramFolders.h"
+#include "app/gui/ClickableLabel.h"
+#include "app/gui/Form4.h"
+#include "app/gui/MDIForm1.h"
+#include "app/gui/frmAbout.h"
+#include "platform/gui/QtDialogs.h"
+#include "support/FreshRoot.h"
+#include "support/ScriptedDialogs.h"
+#include "support/gui/EventLoop.h"
+#include "support/gui/ModalWatchdog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+using namespace vako;
+using namespace vako::gui;
+using vako::test::Answer;
+using vako::test::ModalWatchdog;
+using vako::test::TestServices;
+
+namespace {
+
+struct HotSpotCase {
+    const char* name;
+    const char* tooltip;
+    QRect twips;
+};
+
+const HotSpotCase kHotSpots[] = {
+    {"Image2", "Compétition", {5040, 960, 735, 1455}},
+    {"Image4", "Compétition", {5760, 1920, 855, 495}},
+    {"Image3", "Fiches individuelles", {1800, 720, 855, 1215}},
+    {"Image5", "Feuille d'engagement", {0, 2400, 2415, 1215}},
+    {"Image6", "Cours", {120, 120, 1455, 2175}},
+    {"Image7", "Liste de judokas pour compétition", {2880, 600, 2055, 2775}},
+    {"Image8", "Liste des clubs", {5880, 960, 735, 975}},
+};
+
+// Menu texts of a menu bar as "menu/item/sub-item", with "(off)" for a
+// disabled entry.
+void walk(const QList<QAction*>& actions, const QString& prefix, QStringList& out)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator())
+            continue;
+        const QString path = prefix.isEmpty() ? a->text() : prefix + "/" + a->text();
+        out << path + (a->isEnabled() ? "" : " (off)");
+        if (a->menu())
+            walk(a->menu()->actions(), path, out);
+    }
+}
+
+QStringList menuTree(QMainWindow& w)
+{
+    QStringList out;
+    walk(w.menuBar()->actions(), QString(), out);
+    return out;
+}
+
+struct Form4Fixture : ::testing::Test {
+    TestServices services;
+    ModalWatchdog watchdog;
+    Form4 form{services};
+
+    void SetUp() override
+    {
+        form.show();
+        QCoreApplication::processEvents();
+    }
+    void setBackgroundWidth(int width)
+    {
+        form.centralWidget()->resize(width, 600);
+        form.Form_Resize();
+    }
+};
+
+} // namespace
+
+TEST_F(Form4Fixture, CaptionStatusBarAndHotSpotTooltips)
+{
+    EXPECT_EQ(form.windowTitle(), "VAKO.EXE");
+    ASSERT_NE(form.StatusBar1, nullptr);
+    for (const HotSpotCase& h : kHotSpots) {
+        auto* spot = form.findChild<ClickableLabel*>(h.name);
+        ASSERT_NE(spot, nullptr) << h.name;
+        EXPECT_EQ(spot->toolTip(), QString::fromUtf8(h.tooltip)) << h.name;
+    }
+}
+
+TEST_F(Form4Fixture, HotSpotsFollowTheBackgroundScale)
+{
+    // 441 x 257 pixels is the 6615 x 3855 twips background at 15 twips a pixel.
+    form.centralWidget()->resize(441, 257 + 500 / 15 - form.StatusBar1->height());
+    form.Form_Resize();
+    ASSERT_EQ(form.Image1->size(), QSize(441, 257));
+    for (const HotSpotCase& h : kHotSpots) {
+        const QRect r = form.findChild<ClickableLabel*>(h.name)->geometry();
+        const QRect& t = h.twips;
+        EXPECT_NEAR(r.left(), t.left() / 15.0, 0.5) << h.name;
+        EXPECT_NEAR(r.top(), t.top() / 15.0, 0.5) << h.name;
+        EXPECT_NEAR(r.width(), t.width() / 15.0, 0.5) << h.name;
+        EXPECT_NEAR(r.height(), t.height() / 15.0, 0.5) << h.name;
+    }
+}
+
+TEST_F(Form4Fixture, HalfTheWidthHalvesEveryHotSpotLeftAndWidth)
+{
+    setBackgroundWidth(1200);
+    QMap<QString, QRect> before;
+    for (const HotSpotCase& h : kHotSpots)
+        before[h.name] = form.findChild<ClickableLabel*>(h.name)->geometry();
+
+    setBackgroundWidth(600);
+    EXPECT_EQ(form.Image1->width(), 600);
+    for (const HotSpotCase& h : kHotSpots) {
+        const QRect r = form.findChild<ClickableLabel*>(h.name)->geometry();
+        EXPECT_NEAR(r.left(), before[h.name].left() / 2.0, 1.0) << h.name;
+        EXPECT_NEAR(r.width(), before[h.name].width() / 2.0, 1.0) << h.name;
+        EXPECT_EQ(r.top(), before[h.name].top()) << h.name;
+        EXPECT_EQ(r.height(), before[h.name].height()) << h.name;
+    }
+}
+
+TEST_F(Form4Fixture, BackgroundLeavesFiveHundredTwipsAtTheBottom)
+{
+    form.centralWidget()->resize(800, 500);
+    form.Form_Resize();
+    EXPECT_EQ(form.Image1->width(), 800);
+    EXPECT_EQ(form.Image1->height(), 500 + form.StatusBar1->height() - 33);
+}
+
+TEST_F(Form4Fixture, Menus)
+{
+    const QStringList tree = menuTree(form);
+    const QStringList expected = {
+        "&Fichier", "&Fichier/Ouvrir (off)", "&Fichier/Imprimante", "&Fichier/&Quitter",
+        "&Club", "&Club/F&iches individuelles", "&Club/&Imprimer les fiches", "&Club/Tableau général",
+        "&Club/C&opier...", "&Club/Tableau &récapitulatif", "&Club/Feuille d'in&vitation",
+        "&Club/Liste d'&engagement", "&Club/C&lubs", "&Club/&Cours", "&Club/&Présences",
+        "&Club/Catégories d'age", "&Club/&Tarifs", "&Club/&Familles",
+        "&Club/&Sauvegarde", "&Club/&Sauvegarde/&Créer", "&Club/&Sauvegarde/&Récupérer",
+        "&Club/&Sauvegarde/Sauvegarde &Personnalisée",
+        "&Club/&Sauvegarde/Sauvegarde &Personnalisée/&Créer",
+        "&Club/&Sauvegarde/Sauvegarde &Personnalisée/&Lire",
+        "&Club/&Sauvegarde/Sauvegarde &Personnalisée/&Paramétrer",
+        "&Club/&Sauvegarde/Disquette VAKO.EXE (off)",
+        "&Club/&Sauvegarde/Disquette VAKO.EXE/Lire la disquette",
+        "&Extention",
+        "&Extention/Judokas", "&Extention/Judokas/Fiches", "&Extention/Judokas/Nouveau",
+        "&Extention/Judokas/Listes",
+        "&Extention/outils", "&Extention/outils/Compter les fiches",
+        "&Extention/outils/Raz des demandes de résultats", "&Extention/outils/Raz des résultats de l'année",
+        "&Extention/Resultats", "&Extention/Resultats/Resultats en mémoire",
+        "&Extention/Resultats/Importer une disquette",
+        "&Extention/Clubs", "&Extention/Clubs/Fiches", "&Extention/Clubs/Nouveau",
+        "&Extention/Compétition2", "&Extention/Compétition2/Disquette Compétition",
+        "&Extention/Compétition2/Disquette Compétition/Compétition officielle",
+        "&Extention/Compétition2/Disquette Compétition/Compétition Amicale",
+        "&Extention/Compétition2/Paramètres", "&Extention/Compétition2/Paramètres/Catégorie D'age",
+        "&Extention/Compétition2/Paramètres/Catégories de poids",
+        "&Extention/Compétition2/Paramètres/Temps de combats",
+        "&Extention/Compétition2/Lire une disquette compétition",
+        "&Extention/Sauvegarde",
+        "&Compétition", "&Compétition/&Ouvrir", "&Compétition/&Nouvelle", "&Compétition/&Sauvegarde",
+        "&Compétition/&Sauvegarde/&Créer", "&Compétition/&Sauvegarde/&Récupérer",
+        "Compétition &Officielle", "Compétition &Officielle/Ouvrir", "Compétition &Officielle/Nouvelle",
+        "Compétition",
+        "?", "?/À propos de VAKO.EXE",
+    };
+    EXPECT_EQ(tree, expected);
+}
+
+TEST_F(Form4Fixture, CompetitionMenuAndHotSpotsShowTheCompetitionWindow)
+{
+    EXPECT_EQ(form.competitionWindowIfCreated(), nullptr);
+    form.mnuCompetition->trigger();
+    MDIForm1* competition = form.competitionWindowIfCreated();
+    ASSERT_NE(competition, nullptr);
+    EXPECT_TRUE(competition->isVisible());
+    EXPECT_EQ(competition->caption(), "Compétition");
+
+    competition->close();
+    ASSERT_FALSE(competition->isVisible());
+    emit form.Image4->clicked();
+    EXPECT_TRUE(competition->isVisible());
+    competition->close();
+    emit form.Image2->clicked();
+    EXPECT_EQ(form.competitionWindowIfCreated(), competition);  // the same window, kept for the run
+    EXPECT_TRUE(competition->isVisible());
+}
+
+TEST_F(Form4Fixture, OlderCompetitionNeedsItsMarker)
+{
+    form.mnuCompetitionFichiersOuvrir->trigger();
+    EXPECT_EQ(services.dialogs.lastMessage(), "Il n'y a pas de compétition en cours");
+    EXPECT_EQ(form.competitionWindowIfCreated(), nullptr);
+
+    ProgramFolders::create();
+    QFile marker(ProgramFolders::path("program/fichcomp/bdclub.dir"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("ok\r\n");
+    marker.close();
+    form.mnuCompetitionFichiersOuvrir->trigger();
+    ASSERT_NE(form.competitionWindowIfCreated(), nullptr);
+    EXPECT_TRUE(form.competitionWindowIfCreated()->isVisible());
+    EXPECT_EQ(services.dialogs.messages().size(), 1);
+}
+
+TEST_F(Form4Fixture, ClubDatabaseThatCannotBeOpenedStopsTheClubItem)
+{
+    QList<bool> asked;
+    form.setClubDatabaseOpener([&](bool categories) {
+        asked << categories;
+        return false;
+    });
+    form.mnuTableauGeneral->trigger();
+    form.mnuFichesIndividuelles->trigger();
+    EXPECT_EQ(asked, (QList<bool>{false, true}));
+    ASSERT_EQ(services.dialogs.messages().size(), 2);
+    const test::Shown& shown = services.dialogs.shown().first();
+    EXPECT_EQ(shown.text, "Erreur lors de l'ouverture des bases de données");
+    EXPECT_EQ(shown.title, "Ouverture des bases de données");
+    EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+}
+
+TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
+{
+    int opened = 0;
+    form.setClubDatabaseOpener([&](bool) { ++opened; return true; });
+    for (QAction* a : {form.mnuFichesIndividuelles, form.mnuImprimerLesFiches, form.mnuTableauGeneral,
+                       form.mnuCopier, form.mnuTableauRecapitulatif, form.mnuFeuilleInvitation,
+                       form.mnuListeEngagement, form.mnuClubs, form.mnuCours, form.mnuPresences,
+                       form.mnuTarifs, form.mnuFamilles, form.mnuSauvegardeCreer,
+                       form.mnuSauvegardeRecuperer}) {
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        a->trigger();
+    }
+    EXPECT_EQ(opened, 14);
+    for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
+        emit spot->clicked();
+    EXPECT_EQ(opened, 19);
+    EXPECT_TRUE(services.dialogs.messages().isEmpty());
+}
+
+TEST_F(Form4Fixture, PrinterItemAsksForThePrinter)
+{
+    services.dialogs << Answer::printerCancelled();
+    form.mnuImprimante->trigger();
+    ASSERT_EQ(services.dialogs.shown().size(), 1);
+    EXPECT_EQ(services.dialogs.shown().first().kind, "printer");
+}
+
+TEST_F(Form4Fixture, AboutBoxIsModalWithTheClubName)
+{
+    ClubIdentity::current().Nom_Club = "DOJO DU VELAY";
+    watchdog.expect(ModalWatchdog::onDialog<frmAbout>([](frmAbout* about) {
+        EXPECT_EQ(about->windowTitle(), "À propos de VAKO");
+        EXPECT_EQ(about->lblVersion->text(), "Version 1.0.0");
+        EXPECT_EQ(about->lblClub->text(), "DOJO DU VELAY");
+        EXPECT_TRUE(about->lblDescription->text().contains(
+            "- Gestion des \"Fiches judoka\" du club, des Cours et des invitations aux compétitions."));
+        EXPECT_TRUE(about->lblDescription->text().contains(
+            "- Gestion des Compétitions en utilisant des poules de 2 à 6 judokas"));
+        EXPECT_EQ(about->cmdSysInfo->text(), "&Infos système...");
+        about->cmdOK->click();
+    }));
+    form.mnuAPropos->trigger();
+    EXPECT_EQ(watchdog.pending(), 0);
+    ClubIdentity::current().clear();
+}
+
+TEST(Form4, StatusLineShowsWhatTheLogicWrites)
+{
+    QtDialogs dialogs;
+    SystemClock clock;
+    MersenneRandom random;
+    Services services{dialogs, clock, random};
+    {
+        Form4 form(services);
+        dialogs.status("Ouverture de la base de données compétition essai.cmp. Vérification du fichier.");
+        EXPECT_EQ(form.StatusBar1->currentMessage(),
+                  "Ouverture de la base de données compétition essai.cmp. Vérification du fichier.");
+    }
+    dialogs.status("après la fermeture");  // the window is gone: nothing happens
+}
+
+TEST_F(Form4Fixture, QuitClosesTheOpenCompetitionWithoutAQuestion)
+{
+    MDIForm1* competition = form.competitionWindow();
+    competition->show();
+    const QString path = test::testRoot() + "/essai.cmp";
+    services.dialogs << Answer::no();
+    competition->Classe6.opendb_compet(path);
+    ASSERT_TRUE(competition->Classe6.isOpen());
+
+    form.mnuQuitter->trigger();
+    EXPECT_FALSE(competition->Classe6.isOpen());
+    EXPECT_FALSE(competition->isVisible());
+    EXPECT_FALSE(form.isVisible());
+}

@@ -1,0 +1,221 @@
+#include "app/gui/MDIForm1.h"
+#include "support/FreshRoot.h"
+#include "support/ScriptedDialogs.h"
+#include "support/gui/ModalWatchdog.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace vako;
+using namespace vako::gui;
+using vako::test::Answer;
+using vako::test::ModalWatchdog;
+using vako::test::TestServices;
+
+namespace {
+
+void walk(const QList<QAction*>& actions, const QString& prefix, QStringList& out)
+{
+    for (QAction* a : actions) {
+        const QString path = prefix.isEmpty() ? a->text() : prefix + "/" + a->text();
+        out << path + (a->isEnabled() ? "" : " (off)");
+        if (a->menu())
+            walk(a->menu()->actions(), path, out);
+    }
+}
+
+struct MDIForm1Fixture : ::testing::Test {
+    TestServices services;
+    ModalWatchdog watchdog;
+    MDIForm1 window{services};
+    QString path;
+
+    void SetUp() override
+    {
+        window.show();
+        path = test::testRoot() + "/essai.cmp";
+    }
+    QStringList tree()
+    {
+        QStringList out;
+        walk(window.menuBar()->actions(), QString(), out);
+        return out;
+    }
+    // "&Ouvrir/Créer" of a new file, without password.
+    void openCompetition()
+    {
+        services.dialogs << Answer::file(path) << Answer::no();
+        window.mnuOuvrirCreer->trigger();
+    }
+};
+
+} // namespace
+
+TEST_F(MDIForm1Fixture, StartsClosedWithTheCompetitionMenusDisabled)
+{
+    EXPECT_EQ(window.windowTitle(), "Compétition");
+    const QStringList expected = {
+        "&Fichier", "&Fichier/&Ouvrir/Créer", "&Fichier/&Fermer", "&Fichier/Changer le mot de passe (off)",
+        "&Fichier/&Quitter",
+        "&Judokas (off)", "&Judokas/&Nouveau", "&Judokas/&Importer", "&Judokas/&Modifier",
+        "&Judokas/&Supprimer", "&Judokas/Valider présence", "&Judokas/Liste",
+        "&Judokas/Liste/D'une catégorie d'âge, par Clubs", "&Judokas/Liste/D'une catégorie d'âge, par Poids",
+        "&Judokas/Liste/Par Club", "&Judokas/Résultats (off)",
+        "&Tableaux (off)", "&Tableaux/Nouveau", "&Tableaux/Gestion", "&Tableaux/Paramètres",
+        "&Clubs (off)", "&Clubs/&Gestion des clubs", "&Clubs/&Scores",
+        "&Catégories (off)", "&Catégories/&Années", "&Catégories/Catégories d'&age", "&Catégories/&Poids",
+        "&Outils", "&Outils/Raz base de registres", "&Outils/Supprimer tous les sportifs (off)",
+        "&Outils/Supprimer toutes les poules (off)",
+    };
+    EXPECT_EQ(tree(), expected);
+}
+
+TEST_F(MDIForm1Fixture, ActiveMenusSwitchesExactlyTheSevenEntries)
+{
+    const QStringList closed = tree();
+    window.Active_menus(true);
+    QStringList open = tree();
+    QStringList changed;
+    for (int i = 0; i < closed.size(); ++i)
+        if (closed[i] != open[i])
+            changed << open[i];
+    EXPECT_EQ(changed, (QStringList{"&Fichier/Changer le mot de passe", "&Judokas", "&Tableaux", "&Clubs",
+                                    "&Catégories", "&Outils/Supprimer tous les sportifs",
+                                    "&Outils/Supprimer toutes les poules"}));
+    EXPECT_FALSE(window.mnuResultats->isEnabled());
+    window.Active_menus(false);
+    EXPECT_EQ(tree(), closed);
+}
+
+TEST_F(MDIForm1Fixture, OpenCloseCycle)
+{
+    openCompetition();
+    ASSERT_TRUE(window.Classe6.isOpen());
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(window.caption(), "Compétition - " + path);
+    EXPECT_TRUE(window.mnuJudokas->menuAction()->isEnabled());
+    EXPECT_TRUE(window.mnuSupprimerTousLesSportifs->isEnabled());
+
+    // One competition at a time.
+    window.mnuOuvrirCreer->trigger();
+    EXPECT_EQ(services.dialogs.lastMessage(),
+              "La base de données " + path + " est ouverte. Fermez cette base avant d'en ouvrir une autre !");
+
+    // "&Fermer", answered No, then Yes.
+    services.dialogs << Answer::no();
+    window.mnuFermer->trigger();
+    EXPECT_TRUE(window.Classe6.isOpen());
+    services.dialogs << Answer::yes();
+    window.mnuFermer->trigger();
+    EXPECT_FALSE(window.Classe6.isOpen());
+    EXPECT_EQ(window.caption(), "Compétition");
+    EXPECT_FALSE(window.mnuJudokas->menuAction()->isEnabled());
+    EXPECT_FALSE(window.mnuChangerMotDePasse->isEnabled());
+
+    // The same file opens again.
+    services.dialogs << Answer::file(path);
+    window.mnuOuvrirCreer->trigger();
+    EXPECT_TRUE(window.Classe6.isOpen());
+}
+
+TEST_F(MDIForm1Fixture, QuitWithNothingOpenTellsItAndClosesTheWindow)
+{
+    window.mnuQuitter->trigger();
+    EXPECT_EQ(services.dialogs.messages(), QStringList{"Aucune compétition d'ouverte"});
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MDIForm1Fixture, QuitKeepsTheWindowWhileTheCompetitionStaysOpen)
+{
+    openCompetition();
+    services.dialogs << Answer::no();
+    window.mnuQuitter->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Classe6.isOpen());
+
+    services.dialogs << Answer::yes();
+    window.mnuQuitter->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.Classe6.isOpen());
+
+    // Shown again, it starts closed.
+    window.show();
+    EXPECT_EQ(window.caption(), "Compétition");
+    EXPECT_FALSE(window.mnuJudokas->menuAction()->isEnabled());
+}
+
+TEST_F(MDIForm1Fixture, ClosingTheWindowClosesTheCompetitionFirst)
+{
+    openCompetition();
+    services.dialogs << Answer::no();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+
+    services.dialogs << Answer::yes();
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.Classe6.isOpen());
+}
+
+TEST_F(MDIForm1Fixture, FermePagesClosesTheJudokaEntryWindow)
+{
+    window.Ferme_pages();  // none open: nothing happens
+    QPointer<QWidget> entry = new QWidget;
+    window.Form15Window = entry;
+    QMdiSubWindow* sub = window.showChild(entry);
+    ASSERT_EQ(window.mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(sub->widget(), entry.data());
+
+    QPointer<QWidget> other = new QWidget;
+    window.showChild(other);
+    window.Ferme_pages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(entry);
+    EXPECT_TRUE(other);
+    EXPECT_EQ(window.mdiArea->subWindowList().size(), 1);
+}
+
+TEST_F(MDIForm1Fixture, ClosingTheCompetitionClosesTheJudokaEntryWindow)
+{
+    openCompetition();
+    QPointer<QWidget> entry = new QWidget;
+    window.Form15Window = entry;
+    window.showChild(entry);
+    services.dialogs << Answer::yes();
+    window.mnuFermer->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(entry);
+}
+
+TEST_F(MDIForm1Fixture, RunModalOpensOverTheWindow)
+{
+    QDialog dialog;
+    watchdog.expect([&](QWidget* w) {
+        EXPECT_EQ(w, &dialog);
+        EXPECT_EQ(dialog.parentWidget(), &window);
+        dialog.accept();
+    });
+    EXPECT_EQ(window.runModal(dialog), QDialog::Accepted);
+}
+
+TEST_F(MDIForm1Fixture, BulkDeletionsAskForConfirmation)
+{
+    openCompetition();
+    services.dialogs << Answer::dialog("ConfimSuppression", false);
+    window.mnuSupprimerToutesLesPoules->trigger();
+    services.dialogs << Answer::dialog("ConfimSuppression", true);
+    window.mnuSupprimerTousLesSportifs->trigger();
+    EXPECT_EQ(services.dialogs.lastMessage(), "Judokas et Tableaux supprimés");
+    QStringList titles;
+    for (const test::Shown& s : services.dialogs.shown())
+        if (s.kind == "dialog")
+            titles << s.in.value("title").toString();
+    EXPECT_EQ(titles, (QStringList{"Confirmation de suppression de toutes les poules",
+                                   "Confirmation de suppression de tous les sportifs"}));
+}
