@@ -2,6 +2,7 @@
 
 #include "app/ProgramInfo.h"
 #include "app/gui/ProgramDialogs.h"
+#include "platform/gui/PrinterChooser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -182,8 +183,7 @@ QString QtDialogs::fileName(const FileDialogRequest& request)
 
 std::shared_ptr<Printer> QtDialogs::choosePrinter(int flags)
 {
-    // No printer dialog is available in this build: answered as cancelled.
-    return nullptr;
+    return PrinterChooser::choose(dialogParent(), flags);
 }
 
 QVariant QtDialogs::dialog(const QString& name, const QVariantMap& in)

@@ -313,3 +313,18 @@ TEST(QtDialogs, UnknownProgressWindowStillAnswersAnObject)
     ASSERT_NE(progress, nullptr);
     progress->setLabel("table", "Judokas");  // does nothing, does not fail
 }
+
+// ---- Printer dialog ------------------------------------------------------------
+
+TEST(QtDialogs, CancelledPrinterDialogAnswersNoPrinter)
+{
+    ModalWatchdog watchdog;
+    QString title;
+    watchdog.expect([&](QWidget* w) {
+        title = QString::fromLatin1(w->metaObject()->className());
+        ModalWatchdog::closeModal(w);
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.choosePrinter(64), nullptr);
+    EXPECT_EQ(title, "QPrintDialog");
+}
