@@ -67,6 +67,25 @@ TEST_F(Creation, FriendlyMorePoolsThanJudokasLeavesAnEmptyPoolForThePurge)
     EXPECT_EQ(poules(), (QStringList{"1:1/4", "2:1/4", "3:1/4"}));
 }
 
+TEST_F(Creation, LargeCategoryEveryJudokaPlacedOnce)
+{
+    amicale(4, 2);
+    Class10::Judokas_ds_ordre_rnd_Sauv(true);
+    QList<std::pair<int, int>> clubs;
+    for (int club = 1; club <= 30; ++club)
+        clubs << std::make_pair(club, club % 3 == 0 ? 14 : 6);
+    const TextRows liste = candidats(clubs);
+    ASSERT_EQ(liste.size(), 260);
+    EXPECT_EQ(c8.Crea_Poules_Auto(liste, 260, 1, 7, false).size(), 33);   // 260 / 8 rounded up
+    EXPECT_EQ(compte("SousTableaux"), 66);
+    EXPECT_EQ(compte("Judoka_ds_Stab"), 260);
+    auto rs = db().openRecordset(QStringLiteral("SELECT DISTINCT JTAB_Judoka FROM Judoka_ds_Stab"));
+    EXPECT_EQ(rs->recordCount(), 260);
+    rs = db().openRecordset(QStringLiteral("SELECT MIN(JTAB_ID) AS a, MAX(JTAB_ID) AS b FROM Judoka_ds_Stab"));
+    EXPECT_EQ(rs->value(0).toInt(), 1);
+    EXPECT_EQ(rs->value(1).toInt(), 260);
+}
+
 TEST_F(Creation, YouthGrandPrix)
 {
     Class10::Typ_Compet_Sauv(Class10::GrandPrixJeunes);
