@@ -4,6 +4,7 @@
 #include "app/gui/Form107.h"
 #include "app/gui/Form13.h"
 #include "app/gui/inputpwd.h"
+#include "competition/db/gui/frmLogin1.h"
 #include "competition/pools/gui/Form103.h"
 #include "competition/pools/gui/Form105.h"
 #include "platform/gui/QtDialogs.h"
@@ -17,6 +18,7 @@ void registerProgramDialogs()
     // Modal dialogs: dialogs.dialog(name, in)
     QtDialogs::registerDialog(QStringLiteral("inputpwd"), &inputpwd::run);
     QtDialogs::registerDialog(QStringLiteral("ConfimSuppression"), &ConfimSuppression::run);
+    QtDialogs::registerDialog(QStringLiteral("frmLogin1"), &frmLogin1::run);
     QtDialogs::registerDialog(QStringLiteral("Form103"), &Form103::run);
     QtDialogs::registerDialog(QStringLiteral("Form105"), &Form105::run);
 
