@@ -194,8 +194,9 @@ TEST(QtDialogs, UnknownDialogAnswersAnInvalidValue)
 
 TEST(QtDialogs, ProgramDialogsAreRegistered)
 {
-    EXPECT_TRUE(QtDialogs::hasDialog("inputpwd"));
-    EXPECT_TRUE(QtDialogs::hasDialog("ConfimSuppression"));
+    // Every dialog the logic opens by name.
+    for (const char* name : {"inputpwd", "ConfimSuppression", "frmLogin1", "Form103", "Form105"})
+        EXPECT_TRUE(QtDialogs::hasDialog(name)) << name;
 }
 
 TEST(QtDialogs, InputpwdThroughTheSeam)
