@@ -12,35 +12,13 @@ namespace {
 using dao::DaoError;
 
 const QString kToutesCategories = QStringLiteral("-2");
-} // namespace
 
-// ---- Creation ------------------------------------------------------------------
-
-bool Class6::Enregistre_Tableau(int cata, bool sexe, int catp)
-{
-    try {
-        const int id = ID_Nouveau_Tableau(false);
-        db().execute(QStringLiteral("INSERT INTO Tableaux (TAB_ID, TAB_Cata, TAB_Sexe, TAB_Catp) VALUES (?, ?, ?, ?)"),
-                     {id, cata, sexe, catp});
-        return true;
-    } catch (const DaoError&) {
-        return false;
-    }
-}
-
-bool Class6::Enregistre_STableau(int table, int type)
-{
-    try {
-        const int id = ID_Nouveau_STableau(false);
-        db().execute(QStringLiteral("INSERT INTO SousTableaux (STAB_ID, STAB_Tableau, STAB_Type) VALUES (?, ?, ?)"),
-                     {id, table, type});
-        return true;
-    } catch (const DaoError&) {
-        return false;
-    }
-}
-
-namespace {
+const QString kTableTableaux = QStringLiteral("Tableaux");
+const QString kChampsTableaux = QStringLiteral("TAB_ID, TAB_Cata, TAB_Sexe, TAB_Catp");
+const QString kTablePoules = QStringLiteral("SousTableaux");
+const QString kChampsPoules = QStringLiteral("STAB_ID, STAB_Tableau, STAB_Type");
+const QString kTableMembres = QStringLiteral("Judoka_ds_Stab");
+const QString kChampsMembres = QStringLiteral("JTAB_ID, JTAB_Stableau, JTAB_Indice, JTAB_Judoka");
 
 // Inserts rows of `colonnes` values each into `table` (its column list in
 // `champs`), a few hundred rows per statement.
@@ -59,10 +37,29 @@ void insereLignes(dao::Database& db, const QString& table, const QString& champs
     }
 }
 
-const QString kTableMembres = QStringLiteral("Judoka_ds_Stab");
-const QString kChampsMembres = QStringLiteral("JTAB_ID, JTAB_Stableau, JTAB_Indice, JTAB_Judoka");
-
 } // namespace
+
+// ---- Creation ------------------------------------------------------------------
+
+bool Class6::Enregistre_Tableau(int cata, bool sexe, int catp)
+{
+    try {
+        insereLignes(db(), kTableTableaux, kChampsTableaux, 4, {ID_Nouveau_Tableau(false), cata, sexe, catp});
+        return true;
+    } catch (const DaoError&) {
+        return false;
+    }
+}
+
+bool Class6::Enregistre_STableau(int table, int type)
+{
+    try {
+        insereLignes(db(), kTablePoules, kChampsPoules, 3, {ID_Nouveau_STableau(false), table, type});
+        return true;
+    } catch (const DaoError&) {
+        return false;
+    }
+}
 
 Class6::IdsLot Class6::Enregistre_Lot_Tableaux(const LotTableaux& lot)
 {
@@ -74,7 +71,7 @@ Class6::IdsLot Class6::Enregistre_Lot_Tableaux(const LotTableaux& lot)
         ids.tableaux << premierTableau + i;
         valeurs << ids.tableaux.last() << lot.cata << lot.sexe << lot.catp[i];
     }
-    insereLignes(base, QStringLiteral("Tableaux"), QStringLiteral("TAB_ID, TAB_Cata, TAB_Sexe, TAB_Catp"), 4, valeurs);
+    insereLignes(base, kTableTableaux, kChampsTableaux, 4, valeurs);
     if (!ids.tableaux.isEmpty())
         Id_Tableau = qint16(ids.tableaux.last());
 
@@ -84,7 +81,7 @@ Class6::IdsLot Class6::Enregistre_Lot_Tableaux(const LotTableaux& lot)
         ids.poules << premierePoule + i;
         valeurs << ids.poules.last() << ids.tableaux.value(lot.poules[i].tableau) << lot.poules[i].type;
     }
-    insereLignes(base, QStringLiteral("SousTableaux"), QStringLiteral("STAB_ID, STAB_Tableau, STAB_Type"), 3, valeurs);
+    insereLignes(base, kTablePoules, kChampsPoules, 3, valeurs);
 
     valeurs.clear();
     const int premierMembre = ID_Nouveau_J_ds_STableau();
