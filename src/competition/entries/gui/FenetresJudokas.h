@@ -1,0 +1,14 @@
+#pragma once
+// Opening of the judoka windows from the competition window's "&Judokas"
+// menu: each window is opened once; asking for it again brings it forward.
+
+namespace vako::gui {
+
+class MDIForm1;
+
+void ouvreNouveauJudoka(MDIForm1& mdi);     // Form15, kept in Form15Window
+void ouvreImporterJudokas(MDIForm1& mdi);   // Importer_Judokas
+void ouvreModifierJudoka(MDIForm1& mdi);    // Form17
+void ouvreSupprimerJudoka(MDIForm1& mdi);   // Form16
+
+} // namespace vako::gui
