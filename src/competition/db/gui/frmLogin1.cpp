@@ -1,7 +1,6 @@
 // frmLogin1: the password change dialog of the competition window.
 #include "competition/db/gui/frmLogin1.h"
 
-#include "competition/db/Class6.h"
 #include "platform/gui/QtDialogs.h"
 
 #include <QFormLayout>
@@ -89,13 +88,6 @@ QVariant frmLogin1::run(QWidget* parent, const QVariantMap&)
     return QVariantMap{{QStringLiteral("LoginSucceeded"), dlg.LoginSucceeded},
                        {QStringLiteral("oldmp"), dlg.oldmp},
                        {QStringLiteral("newmp"), dlg.newmp}};
-}
-
-void Changer_Mot_De_Passe(Class6& c6)
-{
-    if (!QtDialogs::hasDialog(QStringLiteral("frmLogin1")))
-        QtDialogs::registerDialog(QStringLiteral("frmLogin1"), &frmLogin1::run);
-    c6.Menu_Changer_Mot_De_Passe();
 }
 
 } // namespace vako::gui

@@ -9,7 +9,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace vako {
-class Class6;
 class Dialogs;
 }
 
@@ -46,8 +45,5 @@ private slots:
 private:
     Dialogs& m_ui;
 };
-
-// Menu "Changer le mot de passe" of the competition window.
-void Changer_Mot_De_Passe(Class6& c6);
 
 } // namespace vako::gui

@@ -1,12 +1,10 @@
 #pragma once
 // Driving the reference-data and club windows from a test: mouse clicks on
-// list lines, and work done inside a modal dialog once it is shown.
+// list lines.
 
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QTimer>
-#include <functional>
 
 namespace vako::test {
 
@@ -20,24 +18,6 @@ inline void clickLine(QListWidget* list, int row)
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &press);
     QApplication::sendEvent(list->viewport(), &release);
-}
-
-// Runs `work` on the modal dialog of type T as soon as it is shown; the
-// dialog is closed afterwards if `work` left it open.
-template <class T>
-void whenModal(std::function<void(T*)> work)
-{
-    QTimer::singleShot(0, [work] {
-        auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dlg) {
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-            return;
-        }
-        work(dlg);
-        if (dlg->isVisible())
-            dlg->reject();
-    });
 }
 
 } // namespace vako::test

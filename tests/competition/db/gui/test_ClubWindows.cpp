@@ -1,6 +1,7 @@
 // The club management window Form2 and its dialogs, driven headless.
 #include "../RefDataFixture.h"
 #include "WindowDriving.h"
+#include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/Form2.h"
 #include "competition/db/gui/Form95.h"
@@ -229,14 +230,15 @@ TEST_F(ClubWindows, NewDepartementDialogThroughForm2)
     EXPECT_EQ(ts.dialogs.messages(), QStringList{"Vous devez choisir une région"});
 
     w.ListRegions->setCurrentRow(0);
-    whenModal<Form95>([this](Form95* d) {
+    ModalWatchdog watch;
+    watch.expect(ModalWatchdog::onDialog<Form95>([](Form95* d) {
         EXPECT_EQ(d->windowTitle(), "Nouveau Département");
         EXPECT_EQ(d->Text3->text(), "2");
         d->Text1->setText("finistère");
         d->Text2->setText("2B9");
         d->Command1->click();
         EXPECT_EQ(d->Text2->text(), "2B9");   // valid characters; stored as typed, in capitals
-    });
+    }));
     w.NouveauDep->click();
     EXPECT_EQ(lines(w.ListDeps), (QStringList{"Finistère (2B9)", "Morbihan (56)"}));
 }

@@ -2,6 +2,7 @@
 // categories, driven headless.
 #include "../RefDataFixture.h"
 #include "WindowDriving.h"
+#include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/Form100.h"
 #include "competition/db/gui/Form101.h"
@@ -152,14 +153,15 @@ TEST_F(RefDataWindows, Form99ChecksTheNamesBeforeSaving)
 TEST_F(RefDataWindows, Form99NewCategoryThroughForm100)
 {
     Form99 w(c6);
-    whenModal<Form100>([](Form100* d) {
+    ModalWatchdog watch;
+    watch.expect(ModalWatchdog::onDialog<Form100>([](Form100* d) {
         EXPECT_EQ(d->windowTitle(), "Nouvelle catégorie d'age");
         EXPECT_EQ(d->Text4->text(), "1");
         d->Text1->setText("poussins");
         d->Text2->setText("poussins");
         d->Text3->setText("poussines");
         d->Command1->click();
-    });
+    }));
     w.Command1->click();
     EXPECT_EQ(lines(w.List1), QStringList{"Poussins"});
     EXPECT_EQ(c6.Cherche_Cata(1, true), (TextRow{"1", "Poussins", "Poussins", "Poussines", "Poussines"}));
@@ -214,13 +216,15 @@ TEST_F(RefDataWindows, Form101ListsTheWeightsOfTheChosenAgeCategory)
     EXPECT_EQ(lines(w.List1), (QStringList{"-30 Kg", "+38 Kg"}));
 
     // "Ajouter" for the girls opens Form102 on the chosen age category.
-    whenModal<Form102>([](Form102* d) {
+    ModalWatchdog watch;
+    watch.expect(ModalWatchdog::onDialog<Form102>([](Form102* d) {
         EXPECT_EQ(d->Label1->text(), "Féminines");
         d->Text1->setText("-36");
         d->Command1->click();
         EXPECT_TRUE(d->isVisible());   // ready for the next one
         EXPECT_EQ(d->Text1->text(), "");
-    });
+        d->reject();
+    }));
     w.Command3->click();
     EXPECT_EQ(lines(w.List2), (QStringList{"-36 Kg", "-40 Kg"}));
 }

@@ -1,5 +1,6 @@
 // The password change dialog frmLogin1.
 #include "WindowDriving.h"
+#include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/frmLogin1.h"
 #include "support/ScriptedDialogs.h"
@@ -65,17 +66,18 @@ TEST(frmLogin1, CancelAndEmptyNewPassword)
 
 TEST(frmLogin1, ProgramDialogAnswersWhatWasTyped)
 {
-    whenModal<frmLogin1>([](frmLogin1* d) {
+    ModalWatchdog watch;
+    watch.expect(ModalWatchdog::onDialog<frmLogin1>([](frmLogin1* d) {
         d->txtOld->setText("a");
         d->txtNew->setText("b");
         d->txtConfirm->setText("b");
         d->cmdOK->click();
-    });
+    }));
     const QVariantMap r = frmLogin1::run(nullptr, {}).toMap();
     EXPECT_EQ(r.value("LoginSucceeded"), true);
     EXPECT_EQ(r.value("oldmp"), "a");
     EXPECT_EQ(r.value("newmp"), "b");
 
-    whenModal<frmLogin1>([](frmLogin1* d) { d->cmdCancel->click(); });
+    watch.expect(ModalWatchdog::onDialog<frmLogin1>([](frmLogin1* d) { d->cmdCancel->click(); }));
     EXPECT_EQ(frmLogin1::run(nullptr, {}).toMap().value("LoginSucceeded"), false);
 }
