@@ -5,7 +5,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := build-essential cmake pkg-config ccache qt6-base-dev libqt6svg6-dev \
             libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation xvfb xauth
+            fonts-liberation qt6-translations-l10n xvfb xauth
 
 .PHONY: run test build deps configure bench clean
 
