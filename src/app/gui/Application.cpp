@@ -3,6 +3,7 @@
 #include "app/ProgramInfo.h"
 #include "app/StartupHooks.h"
 #include "app/gui/Form1.h"
+#include "app/gui/VakoApplication.h"
 #include "competition/pools/Class10.h"
 #include "platform/dialogs/Clock.h"
 #include "platform/dialogs/RandomSource.h"
@@ -47,7 +48,7 @@ void deleteRemainingWindows()
 
 int runApplication(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    VakoApplication app(argc, argv);
     app.setApplicationName(ProgramInfo::title());
     app.setApplicationVersion(QStringLiteral("%1.%2.%3")
                                   .arg(ProgramInfo::Major).arg(ProgramInfo::Minor).arg(ProgramInfo::Revision));

@@ -252,7 +252,14 @@ qint16 Class6::nextId(const QString& table, const QString& field)
     auto rs = db().openRecordset(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(field, table));
     const QVariant highest = rs->value(0);
     rs->close();
-    return highest.isNull() ? qint16(1) : qint16(highest.toInt() + 1);
+    if (highest.isNull())
+        return 1;
+    // Record numbers are 16-bit: past the highest one there is none left,
+    // and wrapping round would hand out a number twice.
+    if (highest.toInt() >= 32767)
+        throw dao::DaoError(dao::ErrNumericOverflow,
+                            QStringLiteral("Plus aucun numéro disponible dans la table %1.").arg(table));
+    return qint16(highest.toInt() + 1);
 }
 
 qint16 Class6::ID_Nouveau_Judoka()

@@ -241,6 +241,15 @@ TEST_F(CompetitionTest, RecordNumbersFollowTheHighestIdentifier)
     EXPECT_EQ(c6.ID_Nouveau_Judoka(), 3);
     EXPECT_EQ(c6.ID_Nouveau_Tableau(false), 1);
     EXPECT_EQ(c6.Id_Tableau, 1);
+
+    // No number past the highest 16-bit one, rather than a wrapped duplicate.
+    c6.db().execute("INSERT INTO Judokas (J_ID, J_nom) VALUES (32767, 'X')");
+    try {
+        c6.ID_Nouveau_Judoka();
+        FAIL() << "a number past 32767 was handed out";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.number(), dao::ErrNumericOverflow);
+    }
 }
 
 TEST_F(CompetitionTest, ClosingAsksAndResetsTheWindow)
