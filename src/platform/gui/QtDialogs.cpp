@@ -170,12 +170,17 @@ QString QtDialogs::fileName(const FileDialogRequest& request)
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+        // The competition file is opened or created through this dialog.
+        dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Ouvrir"));
     } else {
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(QFileDialog::ExistingFile);
     }
     if (!request.defaultSuffix.isEmpty())
         dlg.setDefaultSuffix(request.defaultSuffix);
+    // Shows the filter's own description ("Fichier compétition (*.CMP)"),
+    // not the patterns Qt matches with.
+    dlg.setOption(QFileDialog::HideNameFilterDetails, true);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().constFirst();
