@@ -47,19 +47,9 @@ QString dateLiteral(const QString& body)
         QStringLiteral("yyyy/M/d"), QStringLiteral("M-d-yyyy"),
     };
     const QString t = body.simplified();
-    for (const QString& f : formats) {
-        QDateTime dt = QDateTime::fromString(t, f);
-        if (!dt.isValid()) {
-            const QDate d = QDate::fromString(t, f);
-            if (d.isValid())
-                dt = QDateTime(d, QTime(0, 0));
-        }
-        if (dt.isValid()) {
-            if (f == QLatin1String("M/d/yy") && dt.date().year() < 1930)
-                dt = dt.addYears(100);
-            return QLatin1Char('\'') + storedDate(dt) + QLatin1Char('\'');
-        }
-    }
+    const QDateTime dt = parseDateWithFormats(t, formats, QLatin1String("M/d/yy"));
+    if (dt.isValid())
+        return QLatin1Char('\'') + storedDate(dt) + QLatin1Char('\'');
     for (const char* f : {"H:mm:ss", "H:mm", "h:mm:ss AP", "h:mm AP"}) {
         const QTime tm = QTime::fromString(t, QLatin1String(f));
         if (tm.isValid())

@@ -173,6 +173,24 @@ QVariant readDate(const QString& s)
     return dt;
 }
 
+QDateTime parseDateWithFormats(const QString& text, const QStringList& formats, QLatin1String shortYearFormat)
+{
+    for (const QString& f : formats) {
+        QDateTime dt = QDateTime::fromString(text, f);
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(text, f);
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        if (dt.isValid()) {
+            if (f == shortYearFormat && dt.date().year() < 1930)
+                dt = dt.addYears(100);
+            return dt;
+        }
+    }
+    return {};
+}
+
 QDateTime parseDateText(const QString& text, bool* ok)
 {
     static const QStringList formats = {
@@ -180,23 +198,9 @@ QDateTime parseDateText(const QString& text, bool* ok)
         QStringLiteral("yyyy-MM-dd HH:mm"), QStringLiteral("d/M/yyyy H:mm:ss"), QStringLiteral("d/M/yyyy H:mm"),
         QStringLiteral("d/M/yyyy"), QStringLiteral("d/M/yy"),
     };
-    const QString t = text.trimmed();
-    for (const QString& f : formats) {
-        QDateTime dt = QDateTime::fromString(t, f);
-        if (!dt.isValid()) {
-            const QDate d = QDate::fromString(t, f);
-            if (d.isValid())
-                dt = QDateTime(d, QTime(0, 0));
-        }
-        if (dt.isValid()) {
-            if (f == QLatin1String("d/M/yy") && dt.date().year() < 1930)
-                dt = dt.addYears(100);
-            *ok = true;
-            return dt;
-        }
-    }
-    *ok = false;
-    return {};
+    const QDateTime dt = parseDateWithFormats(text.trimmed(), formats, QLatin1String("d/M/yy"));
+    *ok = dt.isValid();
+    return dt;
 }
 
 double floatAsDouble(float f)

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace vako::dao::detail {
@@ -31,6 +32,10 @@ QString storedDate(const QDateTime& dt);
 QString storedDate(const QDate& d);
 // Date of a stored text: QDate when there is no time part, else QDateTime.
 QVariant readDate(const QString& stored);
+// The date of `text` in the first of `formats` that reads it (a date alone
+// at midnight), or an invalid QDateTime. A year read by `shortYearFormat`
+// (two digits) before 1930 is taken a century later.
+QDateTime parseDateWithFormats(const QString& text, const QStringList& formats, QLatin1String shortYearFormat);
 // A date typed or read as text: "yyyy-MM-dd[ HH:mm:ss]" or "dd/MM/yyyy[ HH:mm[:ss]]".
 QDateTime parseDateText(const QString& text, bool* ok);
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/db/ValueCodec.h"
 
 using namespace vako;
 using namespace vako::dao;
@@ -42,6 +43,40 @@ TEST(DialectTest, TranslatesTheOriginalDialect)
     EXPECT_EQ(errorOf([] { translateStatement("SELECT * FROM t WHERE d = #pas une date#"); }), ErrSqlSyntax);
     EXPECT_EQ(translateCriteria("Judokas.J_ID = 3", true), "J_ID = 3");
     EXPECT_EQ(errorOf([] { translateStatement("SELECT a & FROM t"); }), ErrSqlSyntax);
+}
+
+// Dates written between # in a statement (month first) and dates read as
+// text (day first): the formats each accepts, a date alone at midnight, and a
+// two-digit year before 30 taken in the 2000s.
+TEST(DialectTest, DatesInStatementsAndTexts)
+{
+    const QList<std::pair<const char*, const char*>> literals = {
+        {"#1/5/29#", "2029-01-05 00:00:00"},
+        {"#1/5/30#", "1930-01-05 00:00:00"},
+        {"# 12/31/2024  1:05 PM #", "2024-12-31 13:05:00"},
+        {"#2024-3-7 14:05#", "2024-03-07 14:05:00"},
+        {"#14:30#", "1899-12-30 14:30:00"},
+    };
+    for (const auto& [in, out] : literals)
+        EXPECT_EQ(translateStatement(QStringLiteral("SELECT * FROM t WHERE d = ") + in).sql,
+                  QStringLiteral("SELECT * FROM t WHERE d = '%1' COLLATE VAKO").arg(out))
+            << in;
+
+    const QList<std::pair<const char*, QDateTime>> texts = {
+        {"5/1/29", QDateTime(QDate(2029, 1, 5), QTime(0, 0))},
+        {"5/1/30", QDateTime(QDate(1930, 1, 5), QTime(0, 0))},
+        {" 2024-03-07 ", QDateTime(QDate(2024, 3, 7), QTime(0, 0))},
+        {"2024-03-07T10:11:12", QDateTime(QDate(2024, 3, 7), QTime(10, 11, 12))},
+        {"31/12/2024 8:05", QDateTime(QDate(2024, 12, 31), QTime(8, 5))},
+    };
+    for (const auto& [in, out] : texts) {
+        bool ok = false;
+        EXPECT_EQ(parseDateText(QString::fromUtf8(in), &ok), out) << in;
+        EXPECT_TRUE(ok) << in;
+    }
+    bool ok = true;
+    EXPECT_FALSE(parseDateText(QStringLiteral("12/31/2024"), &ok).isValid());
+    EXPECT_FALSE(ok);
 }
 
 TEST(DialectTest, TellsUpdatableSetsFromOthers)
