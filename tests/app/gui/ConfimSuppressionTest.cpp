@@ -1,4 +1,5 @@
 #include "app/gui/ConfimSuppression.h"
+#include "support/gui/Keys.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QLabel>
@@ -84,8 +85,7 @@ TEST(ConfimSuppression, EnterDoesNotValidate)
     ConfimSuppression d;
     watchdog.expect([&](QWidget*) {
         d.Text1->setText("OUI");
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(d.Text1, &enter);
+        vako::test::enter(d.Text1);
     });
     watchdog.expect([&](QWidget*) { d.Command2->click(); });  // still open
     d.exec();

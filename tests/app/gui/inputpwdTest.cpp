@@ -1,7 +1,7 @@
 #include "app/gui/inputpwd.h"
+#include "support/gui/Keys.h"
 #include "support/gui/ModalWatchdog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,8 +27,7 @@ TEST(inputpwd, EnterPressesOk)
     inputpwd d;
     watchdog.expect([&](QWidget*) {
         d.Text1->setText("Tatami42");
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(d.Text1, &enter);
+        vako::test::enter(d.Text1);
     });
     EXPECT_EQ(d.exec(), QDialog::Accepted);
     EXPECT_EQ(d.pwd, "Tatami42");

@@ -1,12 +1,14 @@
 #pragma once
 // Driving the judoka windows from a test: the window shown and active (so
-// that focus moves as with a user), keys typed into a control.
+// that focus moves as with a user), keys typed into a control; Enter comes
+// from support/gui/Keys.h.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "support/gui/EventLoop.h"
+#include "support/gui/Keys.h"
 
 namespace vako::test {
 
@@ -28,13 +30,6 @@ inline void type(QWidget* w, const QString& text)
         QApplication::sendEvent(w, &press);
         QApplication::sendEvent(w, &release);
     }
-}
-
-// Presses Enter in the control.
-inline void enter(QWidget* w)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(w, &press);
 }
 
 // Gives the control the focus as a click would.
