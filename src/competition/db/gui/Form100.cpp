@@ -3,7 +3,7 @@
 
 #include "competition/db/Class6.h"
 #include "competition/db/gui/ControleSaisie.h"
-#include "competition/db/gui/GardeMoteur.h"
+#include "competition/db/gui/NouvelleLigne.h"
 #include "competition/db/gui/SortieChamp.h"
 
 #include <QFormLayout>
@@ -17,9 +17,7 @@ Form100::Form100(Class6& c6, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form100"));
     setWindowTitle(QStringLiteral("Nouvelle catégorie d'age"));
-    Text4 = new QLineEdit(this);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setReadOnly(true);
+    Text4 = champNumero(this, QStringLiteral("Text4"));
     Text1 = new QLineEdit(this);
     Text2 = new QLineEdit(this);
     Text3 = new QLineEdit(this);
@@ -30,9 +28,7 @@ Form100::Form100(Class6& c6, QWidget* parent)
     }
     // A girls' name left empty is "INCONNUE".
     surSortie(Text3, [](const QString& t) { return t.isEmpty() ? QStringLiteral("INCONNUE") : t; });
-    Command1 = new QPushButton(QStringLiteral("Enregistrer"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = boutonEnregistrer(this);
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Numéro"), Text4);
@@ -42,8 +38,7 @@ Form100::Form100(Class6& c6, QWidget* parent)
     form->addRow(Command1);
 
     connect(Command1, &QPushButton::clicked, this, &Form100::Command1_Click);
-    sansErreurMoteur(m_c6.services().dialogs,
-                     [this] { Text4->setText(QString::number(m_c6.ID_Nouvelle_Cata())); });
+    afficheNumero(m_c6.services().dialogs, Text4, [this] { return m_c6.ID_Nouvelle_Cata(); });
 }
 
 void Form100::Command1_Click()
@@ -54,13 +49,8 @@ void Form100::Command1_Click()
                           {nomM, QStringLiteral("Le nom de la catégorie d'age des masculins n'est pas valide.")},
                           {nomF, QStringLiteral("Le nom de la catégorie d'age des féminines n'est pas valide.")}}))
         return;
-    sansErreurMoteur(ui, [&] {
-        if (m_c6.Enregistre_Cata(0, nom, nomM, nomF, -1, -1))
-            accept();
-        else
-            ui.message(QStringLiteral("Problème à l'enregistrement de la nouvelle catégorie d'age."),
-                       MsgIcon::Exclamation);
-    });
+    enregistreEtFerme(*this, ui, [&] { return m_c6.Enregistre_Cata(0, nom, nomM, nomF, -1, -1); },
+                      QStringLiteral("Problème à l'enregistrement de la nouvelle catégorie d'age."));
 }
 
 } // namespace vako::gui

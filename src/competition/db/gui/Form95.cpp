@@ -3,7 +3,7 @@
 
 #include "competition/db/Class6.h"
 #include "competition/db/gui/ControleSaisie.h"
-#include "competition/db/gui/GardeMoteur.h"
+#include "competition/db/gui/NouvelleLigne.h"
 #include "competition/db/gui/SortieChamp.h"
 
 #include <QFormLayout>
@@ -19,18 +19,14 @@ Form95::Form95(Class6& c6, int region, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form95"));
     setWindowTitle(QStringLiteral("Nouveau Département"));
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setReadOnly(true);
+    Text3 = champNumero(this, QStringLiteral("Text3"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(30);
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMaxLength(3);
-    Command1 = new QPushButton(QStringLiteral("Enregistrer"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = boutonEnregistrer(this);
 
     auto* numero = new QHBoxLayout;
     numero->addWidget(Text2);
@@ -45,8 +41,7 @@ Form95::Form95(Class6& c6, int region, QWidget* parent)
     connect(Text1, &QLineEdit::returnPressed, Text2, [this] { Text2->setFocus(); });
     connect(Text2, &QLineEdit::returnPressed, this, &Form95::Command1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form95::Command1_Click);
-    sansErreurMoteur(m_c6.services().dialogs,
-                     [this] { Text3->setText(QString::number(m_c6.ID_Nouveau_Departement())); });
+    afficheNumero(m_c6.services().dialogs, Text3, [this] { return m_c6.ID_Nouveau_Departement(); });
 }
 
 void Form95::Command1_Click()
@@ -59,12 +54,8 @@ void Form95::Command1_Click()
         Text2->clear();
         return;
     }
-    sansErreurMoteur(ui, [&] {
-        if (m_c6.Enregistre_Departement(nom, Text2->text(), m_region))
-            accept();
-        else
-            ui.message(QStringLiteral("Problème à l'enregistrement du département !"), MsgIcon::Exclamation);
-    });
+    enregistreEtFerme(*this, ui, [&] { return m_c6.Enregistre_Departement(nom, Text2->text(), m_region); },
+                      QStringLiteral("Problème à l'enregistrement du département !"));
 }
 
 } // namespace vako::gui

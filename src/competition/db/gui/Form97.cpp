@@ -3,7 +3,7 @@
 
 #include "competition/db/Class6.h"
 #include "competition/db/gui/ControleSaisie.h"
-#include "competition/db/gui/GardeMoteur.h"
+#include "competition/db/gui/NouvelleLigne.h"
 #include "competition/db/gui/SortieChamp.h"
 
 #include <QCheckBox>
@@ -18,8 +18,7 @@ Form97::Form97(Class6& c6, int district, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form97"));
     setWindowTitle(QStringLiteral("Nouveau club"));
-    Text5 = new QLineEdit(this);
-    Text5->setReadOnly(true);
+    Text5 = champNumero(this, QStringLiteral("Text5"));
     Text1 = new QLineEdit(this);
     Text2 = new QLineEdit(this);
     Text3 = new QLineEdit(QStringLiteral("INCONNUE"), this);
@@ -30,12 +29,9 @@ Form97::Form97(Class6& c6, int district, QWidget* parent)
         t->setObjectName(QStringLiteral("Text%1").arg(n + 1));
         t->setMaxLength(longueurs[n++]);
     }
-    Text5->setObjectName(QStringLiteral("Text5"));
     Check1 = new QCheckBox(QStringLiteral("Present"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Command1 = new QPushButton(QStringLiteral("Enregistrer"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = boutonEnregistrer(this);
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Numéro"), Text5);
@@ -48,8 +44,7 @@ Form97::Form97(Class6& c6, int district, QWidget* parent)
 
     surSortie(Text3, &licenceClub);
     connect(Command1, &QPushButton::clicked, this, &Form97::Command1_Click);
-    sansErreurMoteur(m_c6.services().dialogs,
-                     [this] { Text5->setText(QString::number(m_c6.ID_Nouveau_Club())); });
+    afficheNumero(m_c6.services().dialogs, Text5, [this] { return m_c6.ID_Nouveau_Club(); });
 }
 
 void Form97::Command1_Click()
@@ -62,13 +57,12 @@ void Form97::Command1_Click()
     const QString licence = licenceClub(Text3->text());
     if (!champsClubValides(ui, Text1->text(), Text2->text(), licence, Text4->text()))
         return;
-    sansErreurMoteur(ui, [&] {
-        if (m_c6.Enregistre_Club(0, Text1->text(), Text2->text(), licence, Text4->text(), Check1->isChecked(),
-                                 m_district))
-            accept();
-        else
-            ui.message(QStringLiteral("Problème à l'enregistrement du nouveau club."), MsgIcon::Exclamation);
-    });
+    enregistreEtFerme(*this, ui,
+                      [&] {
+                          return m_c6.Enregistre_Club(0, Text1->text(), Text2->text(), licence, Text4->text(),
+                                                      Check1->isChecked(), m_district);
+                      },
+                      QStringLiteral("Problème à l'enregistrement du nouveau club."));
 }
 
 } // namespace vako::gui

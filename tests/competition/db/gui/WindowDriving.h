@@ -1,12 +1,21 @@
 #pragma once
-// Driving the reference-data and club windows from a test: mouse clicks on
-// list lines.
+// Driving the reference-data and club windows from a test: the texts of a
+// list and mouse clicks on its lines.
 
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 
 namespace vako::test {
+
+// The texts of a list's lines, top to bottom.
+inline QStringList lines(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
 
 // Clicks line `row` of a list as the mouse would.
 inline void clickLine(QListWidget* list, int row)

@@ -1,10 +1,13 @@
 // The club management window Form2 and its dialogs, driven headless.
 #include "../RefDataFixture.h"
 #include "WindowDriving.h"
+#include "support/gui/Keys.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/Form2.h"
+#include "competition/db/gui/Form94.h"
 #include "competition/db/gui/Form95.h"
+#include "competition/db/gui/Form96.h"
 #include "competition/db/gui/Form97.h"
 
 #include <QCheckBox>
@@ -12,17 +15,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+#include <memory>
+
 using namespace vako;
 using namespace vako::gui;
 using namespace vako::test;
 
 namespace {
 
-QStringList lines(const QListWidget* list)
+// The names of a list of rows (id, name), in capitals and sorted.
+QStringList noms(const TextRows& rows)
 {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+    for (const TextRow& r : rows)
+        out << col(r, 2).toUpper();
+    out.sort();
     return out;
 }
 
@@ -187,6 +195,62 @@ TEST_F(ClubWindows, DepartementNumberRule)
     EXPECT_EQ(ts.dialogs.shown().first().text, "Voulez-vous modifier Morbihan (56) en Morbihan (2A) ?");
     // Its own name with another number: the stored département is found first.
     EXPECT_EQ(ts.dialogs.messages().last(), "Erreur lors de l'enregistrement !");
+}
+
+// The region and district dialogs: the number the row will get, an empty
+// name ignored, a name already used refused with the dialog's message, a new
+// name saved and the dialog closed.
+TEST_F(ClubWindows, NewRegionAndDistrictDialogs)
+{
+    struct Cas {
+        std::function<QDialog*()> ouvre;
+        QString nomObjet, titre, numero, existant, dejaLa, echec, nouveau;
+        std::function<QStringList()> liste;
+    };
+    const Cas cas[] = {
+        {[&] { return new Form94(c6); }, "Form94", "Nouvelle région", "2", "bretagne",
+         "La région que vous voulez créer existe déjà !",
+         "Problème à l'enregistrement de la nouvelle région. Vérifiez le nom.", "Normandie",
+         [&] { return noms(c6.Liste_Regions()); }},
+        {[&] { return new Form96(c6, morbihan); }, "Form96", "Nouveau district", "3", "Vannes",
+         "Le district que vous voulez créer existe déjà dans ce département !",
+         "Problème à l'enregistrement du nouveau district. Vérifiez le nom.", "Lorient",
+         [&] { return noms(c6.Liste_Districts_fct_Departement(morbihan)); }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nomObjet.toStdString());
+        ts.dialogs.clear();
+        std::unique_ptr<QDialog> d(k.ouvre());
+        auto* numero = d->findChild<QLineEdit*>("Text2");
+        auto* nom = d->findChild<QLineEdit*>("Text1");
+        auto* enregistrer = d->findChild<QPushButton*>("Command1");
+        ASSERT_TRUE(numero && nom && enregistrer);
+        EXPECT_EQ(d->objectName(), k.nomObjet);
+        EXPECT_EQ(d->windowTitle(), k.titre);
+        EXPECT_EQ(numero->text(), k.numero);
+        EXPECT_TRUE(numero->isReadOnly());
+        EXPECT_EQ(enregistrer->text(), "Enregistrer");
+        const QStringList avant = k.liste();
+
+        enregistrer->click();
+        EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+        EXPECT_EQ(k.liste(), avant);
+
+        nom->setText(k.existant);
+        enregistrer->click();
+        EXPECT_EQ(ts.dialogs.messages(), (QStringList{k.dejaLa, k.echec}));
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        EXPECT_EQ(k.liste(), avant);
+
+        ts.dialogs.clear();
+        nom->setText(k.nouveau);
+        enter(nom);   // Enter in the name saves
+        EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        QStringList apres = avant + QStringList{k.nouveau.toUpper()};
+        apres.sort();
+        EXPECT_EQ(k.liste(), apres);
+    }
 }
 
 TEST_F(ClubWindows, NewClubDialog)

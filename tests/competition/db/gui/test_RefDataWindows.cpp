@@ -22,14 +22,6 @@ using namespace vako::test;
 
 namespace {
 
-QStringList lines(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 int cataOfYear(RefDataTest& t, int year)
 {
     for (const TextRow& r : t.c6.Liste_Annees())
