@@ -134,6 +134,16 @@ QMdiSubWindow* MDIForm1::showChild(QWidget* window)
     return sub;
 }
 
+QWidget* MDIForm1::bringChildForward(const QMetaObject& type)
+{
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (type.cast(sub->widget())) {
+            mdiArea->setActiveSubWindow(sub);
+            return sub->widget();
+        }
+    return nullptr;
+}
+
 int MDIForm1::runModal(QDialog& dialog)
 {
     if (!dialog.parentWidget())

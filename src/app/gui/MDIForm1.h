@@ -50,6 +50,20 @@ public:
     QMdiSubWindow* showChild(QWidget* window);
     // Runs `dialog` modally over the competition window.
     int runModal(QDialog& dialog);
+    // Opens the child window W once: when one is open it is brought
+    // forward, else a new one (built on Classe6) is shown. Returns it.
+    template <class W>
+    W* showChildOnce()
+    {
+        if (auto* open = static_cast<W*>(bringChildForward(W::staticMetaObject)))
+            return open;
+        auto* w = new W(Classe6);
+        showChild(w);
+        return w;
+    }
+    // Brings forward the open child window of class `type` (or derived) and
+    // returns it; nullptr when there is none.
+    QWidget* bringChildForward(const QMetaObject& type);
 
     // End of the program: the competition is closed without a question and
     // the window hidden.

@@ -6,9 +6,6 @@
 #include "competition/db/gui/Form98.h"
 #include "competition/db/gui/Form99.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 namespace vako::gui {
 
 namespace {
@@ -37,12 +34,7 @@ void ouvreCategoriesPoids(MDIForm1& mdi)
 
 void ouvreGestionClubs(MDIForm1& mdi)
 {
-    for (QMdiSubWindow* sub : mdi.mdiArea->subWindowList())
-        if (qobject_cast<Form2*>(sub->widget())) {
-            mdi.mdiArea->setActiveSubWindow(sub);
-            return;
-        }
-    mdi.showChild(new Form2(mdi.Classe6));
+    mdi.showChildOnce<Form2>();
 }
 
 void changeMotDePasse(MDIForm1& mdi)

@@ -6,55 +6,26 @@
 #include "competition/entries/gui/Form17.h"
 #include "competition/entries/gui/Importer_Judokas.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 namespace vako::gui {
-
-namespace {
-
-// The open child window of class W, if any.
-template <class W>
-W* fenetreOuverte(QMdiArea* area)
-{
-    for (QMdiSubWindow* sub : area->subWindowList())
-        if (auto* w = qobject_cast<W*>(sub->widget()))
-            return w;
-    return nullptr;
-}
-
-template <class W>
-QWidget* ouvre(MDIForm1& mdi)
-{
-    if (W* w = fenetreOuverte<W>(mdi.mdiArea)) {
-        mdi.mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
-        return w;
-    }
-    auto* w = new W(mdi.Classe6);
-    mdi.showChild(w);
-    return w;
-}
-
-} // namespace
 
 void ouvreNouveauJudoka(MDIForm1& mdi)
 {
-    mdi.Form15Window = ouvre<Form15>(mdi);
+    mdi.Form15Window = mdi.showChildOnce<Form15>();
 }
 
 void ouvreImporterJudokas(MDIForm1& mdi)
 {
-    ouvre<Importer_Judokas>(mdi);
+    mdi.showChildOnce<Importer_Judokas>();
 }
 
 void ouvreModifierJudoka(MDIForm1& mdi)
 {
-    ouvre<Form17>(mdi);
+    mdi.showChildOnce<Form17>();
 }
 
 void ouvreSupprimerJudoka(MDIForm1& mdi)
 {
-    ouvre<Form16>(mdi);
+    mdi.showChildOnce<Form16>();
 }
 
 } // namespace vako::gui
