@@ -1,6 +1,6 @@
 #pragma once
 // A competition window that records what the database class asks of it,
-// and a helper that creates an open competition file for a test.
+// and helpers that create an open competition file for a test or benchmark.
 
 #include "competition/db/Class6.h"
 #include "support/FreshRoot.h"
@@ -20,13 +20,19 @@ public:
     int pagesClosed = 0;
 };
 
-// Creates (without password) and opens a competition file in the test's
-// root; the scripted dialogs are left empty.
+// Creates (without password) and opens the competition file `path`; the
+// scripted dialogs are left empty.
+inline void createCompetition(Class6& c6, ScriptedDialogs& dialogs, const QString& path)
+{
+    dialogs << Answer::no();
+    c6.opendb_compet(path);
+}
+
+// The same in the test's root; returns the file's path.
 inline QString openNewCompetition(Class6& c6, ScriptedDialogs& dialogs, const QString& name = QStringLiteral("essai.cmp"))
 {
     const QString path = testRoot() + QLatin1Char('/') + name;
-    dialogs << Answer::no();
-    c6.opendb_compet(path);
+    createCompetition(c6, dialogs, path);
     return path;
 }
 

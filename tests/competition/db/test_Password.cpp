@@ -18,8 +18,7 @@ struct PasswordTest : ::testing::Test {
 
     void creePlain()
     {
-        ts.dialogs << Answer::no();
-        c6.opendb_compet(path);
+        createCompetition(c6, ts.dialogs, path);
         ASSERT_TRUE(c6.isOpen());
         ts.dialogs.clear();
     }

@@ -73,8 +73,7 @@ inline QString competitionTemplate()
         TestServices t;
         Class6 c6(t.services);
         const QString made = dir.path() + QStringLiteral("/modele.cmp");
-        t.dialogs << Answer::no();
-        c6.opendb_compet(made);
+        createCompetition(c6, t.dialogs, made);
         addReferenceData(c6.db());
         c6.Ferme_Base();
         path = made;
