@@ -1,9 +1,9 @@
 // Opening a competition of 5,000 judokas (structure and belt checks
 // included) and choosing the next judoka number.
+#include "BenchSupport.h"
 #include "competition/db/Class6.h"
 #include "support/CompetitionFixture.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,7 @@ QString makeCompetition(const QString& folder, int judokas)
     TestServices ts;
     Class6 c6(ts.services);
     const QString path = folder + "/bench.cmp";
-    ts.dialogs << Answer::no();
-    c6.opendb_compet(path);
+    createCompetition(c6, ts.dialogs, path);
     dao::Transaction tr(c6.db());
     for (int i = 1; i <= judokas; ++i)
         c6.db().execute("INSERT INTO Judokas VALUES (?, ?, ?, 3, 40.5, '#INCONNUE#', ?, 0, 1, 1, -1)",
@@ -59,9 +58,5 @@ BENCHMARK(BM_NextJudokaNumber)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return vako::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

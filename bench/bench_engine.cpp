@@ -1,9 +1,9 @@
 // Engine record sets: opening a set of 5,000 rows and walking every row
 // meeting a criterion with FindFirst / FindNext (goal: under 50 ms).
+#include "BenchSupport.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -80,8 +80,5 @@ BENCHMARK(BM_FindOneRowByNumber)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return vako::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -3,11 +3,11 @@
 //   every judoka new) into an empty competition, for n = 500 ... 4,000:
 //   the time of 2,000 lines, and the growth with n;
 // - adding one judoka to a competition of 5,000 judokas.
+#include "BenchSupport.h"
 #include "competition/db/Class6.h"
 #include "competition/entries/JudokaImport.h"
-#include "support/ScriptedDialogs.h"
+#include "support/CompetitionFixture.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -28,8 +28,7 @@ QString makeCompetition(const QString& folder)
     TestServices ts;
     Class6 c6(ts.services);
     const QString path = folder + QStringLiteral("/modele.cmp");
-    ts.dialogs << Answer::no();
-    c6.opendb_compet(path);
+    createCompetition(c6, ts.dialogs, path);
     dao::Database& db = c6.db();
     dao::Transaction tr(db);
     db.execute(QStringLiteral("INSERT INTO Regions (R_ID, R_Nom) VALUES (1, 'BRETAGNE')"));
@@ -166,8 +165,5 @@ BENCHMARK(BM_AddOneJudokaTo5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return vako::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -2,15 +2,15 @@
 // table) over a generated competition of 3,000 present judokas in 60 clubs:
 // every category in turn, and single categories of 45 and 300 judokas. Each
 // creation includes the candidate selection.
+#include "BenchSupport.h"
 #include "app/ProgramFolders.h"
 #include "competition/db/Class6.h"
 #include "competition/pools/Class10.h"
 #include "competition/pools/Class8.h"
 #include "platform/db/Recordset.h"
-#include "support/ScriptedDialogs.h"
+#include "support/CompetitionFixture.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -40,8 +40,7 @@ public:
         Class10::Nb_Max_Judokas_ds_Poule_sauv(4);
         Class10::Nb_Max_Poules_ds_Tab_sauv(2);
 
-        ts.dialogs << Answer::no();
-        c6.opendb_compet(m_root.path() + QStringLiteral("/bench.cmp"));
+        createCompetition(c6, ts.dialogs, m_root.path() + QStringLiteral("/bench.cmp"));
         dao::Database& db = c6.db();
         dao::Transaction tr(db);
         for (int club = 1; club <= 60; ++club)
@@ -147,10 +146,5 @@ BENCHMARK(BM_CreationUneCategorie)->Arg(45)->Arg(300)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vako::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

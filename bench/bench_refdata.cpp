@@ -1,10 +1,10 @@
 // Opening the reference-data and club windows on a competition of 20 age
 // categories, 200 weight categories, 40 birth years and 300 clubs: the
 // Class6 list operations each window runs to show its lists.
+#include "BenchSupport.h"
 #include "competition/db/Class6.h"
 #include "support/CompetitionFixture.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,8 +26,7 @@ struct Competition {
 
     Competition()
     {
-        ts.dialogs << Answer::no();
-        c6.opendb_compet(dir.path() + "/bench.cmp");
+        createCompetition(c6, ts.dialogs, dir.path() + "/bench.cmp");
         c6.Enregistre_annee_serie(2020, 1981);
         const TextRows annees = c6.Liste_Annees();
         for (int c = 1; c <= kCata; ++c) {
@@ -140,9 +139,5 @@ BENCHMARK(BM_ClubLists)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return vako::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }
