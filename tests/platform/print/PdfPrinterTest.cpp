@@ -27,6 +27,13 @@ QByteArray contentOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Writes `content` as the whole file; false when it cannot be written.
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
 int pageObjects(const QByteArray& pdf)
 {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
@@ -139,11 +146,7 @@ TEST(PdfPrinter, KilledDocumentLeavesNoFile)
 TEST(PdfPrinter, KilledDocumentKeepsOlderFile)
 {
     const QString path = pdfPath();
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("ancien");
-    }
+    ASSERT_TRUE(writeFile(path, "ancien"));
     PdfPrinter pdf(path);
     drawTwoPages(pdf);
     pdf.killDoc();
@@ -182,11 +185,7 @@ TEST(PdfPrinter, FileThatCannotBeWrittenIsReported)
 TEST(PdfPrinter, FullDiskIsReportedAndKeepsOlderFile)
 {
     const QString path = pdfPath();
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("ancien");
-    }
+    ASSERT_TRUE(writeFile(path, "ancien"));
     PdfPrinter pdf(path);
     drawTwoPages(pdf);
     {
