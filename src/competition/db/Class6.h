@@ -279,19 +279,8 @@ public:
     bool Supprime_Tableau(int table);
     bool Supprime_Judoka_ds_STableau(int judoka, int pool);
     // Purges: every pool without members, every table without pools.
-    // Defined in the header: the record-number operations run them from the
-    // database library, which cannot call into the pool library (that one
-    // is linked before it).
-    void Supprime_STableau_Sans_Judokas()
-    {
-        db().execute(QStringLiteral("DELETE FROM SousTableaux WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM Judoka_ds_Stab WHERE JTAB_Stableau = SousTableaux.STAB_ID)"));
-    }
-    void Supprime_Tableau_Sans_Stab()
-    {
-        db().execute(QStringLiteral("DELETE FROM Tableaux WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM SousTableaux WHERE STAB_Tableau = Tableaux.TAB_ID)"));
-    }
+    void Supprime_STableau_Sans_Judokas();
+    void Supprime_Tableau_Sans_Stab();
 
     // TAB_ID, TAB_Cata, TAB_Sexe, TAB_Catp; four empty texts when not found.
     TextRow Cherche_Tab(int table);

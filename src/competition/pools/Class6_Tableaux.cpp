@@ -39,6 +39,18 @@ void insereLignes(dao::Database& db, const QString& table, const QString& champs
 
 } // namespace
 
+void Class6::Supprime_STableau_Sans_Judokas()
+{
+    db().execute(QStringLiteral("DELETE FROM SousTableaux WHERE NOT EXISTS "
+                                "(SELECT 1 FROM Judoka_ds_Stab WHERE JTAB_Stableau = SousTableaux.STAB_ID)"));
+}
+
+void Class6::Supprime_Tableau_Sans_Stab()
+{
+    db().execute(QStringLiteral("DELETE FROM Tableaux WHERE NOT EXISTS "
+                                "(SELECT 1 FROM SousTableaux WHERE STAB_Tableau = Tableaux.TAB_ID)"));
+}
+
 // ---- Creation ------------------------------------------------------------------
 
 bool Class6::Enregistre_Tableau(int cata, bool sexe, int catp)
