@@ -223,6 +223,16 @@ void Form2::chargeClubs()
     remplitListe(ListClubs, lignes);
 }
 
+void Form2::recharge(Colonne colonne)
+{
+    switch (colonne) {
+    case Regions: Charge_Regions(); break;
+    case Departements: chargeDeps(); break;
+    case Districts: chargeDistricts(); break;
+    case Clubs: vide(Clubs); chargeClubs(); break;
+    }
+}
+
 // ---- Choosing a line -------------------------------------------------------------
 
 void Form2::choisitRegion()
@@ -308,15 +318,7 @@ void Form2::enregistreRegion()
     if (!ui.askYesNo(QStringLiteral("Voulez-vous modifier %1 en %2 ?")
                          .arg(ListRegions->currentItem()->text(), nom.toUpper())))
         return;
-    const int rang = ListRegions->currentRow();
-    sansErreurMoteur(ui, [&] {
-        if (!m_c6.Modifie_Region(id, nom)) {
-            ui.message(QStringLiteral("Erreur lors de l'enregistrement !"), MsgIcon::Exclamation);
-            return;
-        }
-        Charge_Regions();
-        choisitRang(ListRegions, rang);
-    });
+    enregistreModification(Regions, [&] { return m_c6.Modifie_Region(id, nom); });
 }
 
 void Form2::enregistreDep()
@@ -338,15 +340,7 @@ void Form2::enregistreDep()
     if (!ui.askYesNo(QStringLiteral("Voulez-vous modifier %1 en %2 (%3) ?")
                          .arg(ListDeps->currentItem()->text(), nom, numero)))
         return;
-    const int rang = ListDeps->currentRow();
-    sansErreurMoteur(ui, [&] {
-        if (!m_c6.Modifie_Departement(id, nom, numero)) {
-            ui.message(QStringLiteral("Erreur lors de l'enregistrement !"), MsgIcon::Exclamation);
-            return;
-        }
-        chargeDeps();
-        choisitRang(ListDeps, rang);
-    });
+    enregistreModification(Departements, [&] { return m_c6.Modifie_Departement(id, nom, numero); });
 }
 
 void Form2::enregistreDistrict()
@@ -363,15 +357,7 @@ void Form2::enregistreDistrict()
     if (!ui.askYesNo(QStringLiteral("Voulez-vous modifier %1 en %2 ?")
                          .arg(ListDistricts->currentItem()->text(), nom)))
         return;
-    const int rang = ListDistricts->currentRow();
-    sansErreurMoteur(ui, [&] {
-        if (!m_c6.Modifie_District(id, nom, idCourant(ListDeps))) {
-            ui.message(QStringLiteral("Erreur lors de l'enregistrement !"), MsgIcon::Exclamation);
-            return;
-        }
-        chargeDistricts();
-        choisitRang(ListDistricts, rang);
-    });
+    enregistreModification(Districts, [&] { return m_c6.Modifie_District(id, nom, idCourant(ListDeps)); });
 }
 
 void Form2::enregistreClub()
@@ -392,16 +378,24 @@ void Form2::enregistreClub()
         return;
     if (!ui.askYesNo(QStringLiteral("Voulez-vous modifier %1 ?").arg(ListClubs->currentItem()->text())))
         return;
-    const int rang = ListClubs->currentRow();
+    enregistreModification(Clubs, [&] {
+        return m_c6.Modifie_Club(id, NomClub->text(), NomCourtClub->text(), licence, RespClub->text(),
+                                 PresentClub->isChecked(), district);
+    });
+}
+
+void Form2::enregistreModification(Colonne colonne, const std::function<bool()>& modifie)
+{
+    Dialogs& ui = m_c6.services().dialogs;
+    QListWidget* l = liste(colonne);
+    const int rang = l->currentRow();
     sansErreurMoteur(ui, [&] {
-        if (!m_c6.Modifie_Club(id, NomClub->text(), NomCourtClub->text(), licence, RespClub->text(),
-                               PresentClub->isChecked(), district)) {
+        if (!modifie()) {
             ui.message(QStringLiteral("Erreur lors de l'enregistrement !"), MsgIcon::Exclamation);
             return;
         }
-        vide(Clubs);
-        chargeClubs();
-        choisitRang(ListClubs, rang);
+        recharge(colonne);
+        choisitRang(l, rang);
     });
 }
 
@@ -426,14 +420,7 @@ void Form2::nouveau(Colonne colonne)
     case Districts: Form96(m_c6, idCourant(ListDeps), this).exec(); break;
     case Clubs: Form97(m_c6, idCourant(ListDistricts), this).exec(); break;
     }
-    sansErreurMoteur(m_c6.services().dialogs, [&] {
-        switch (colonne) {
-        case Regions: Charge_Regions(); break;
-        case Departements: chargeDeps(); break;
-        case Districts: chargeDistricts(); break;
-        case Clubs: vide(Clubs); chargeClubs(); break;
-        }
-    });
+    sansErreurMoteur(m_c6.services().dialogs, [&] { recharge(colonne); });
 }
 
 void Form2::supprime(Colonne colonne)
@@ -459,12 +446,7 @@ void Form2::supprime(Colonne colonne)
             ui.message(QStringLiteral("Erreur lors de la supperssion !"), MsgIcon::Exclamation);
             return;
         }
-        switch (colonne) {
-        case Regions: Charge_Regions(); break;
-        case Departements: chargeDeps(); break;
-        case Districts: chargeDistricts(); break;
-        case Clubs: vide(Clubs); chargeClubs(); break;
-        }
+        recharge(colonne);
     });
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -71,6 +73,8 @@ private:
     void chargeDeps();
     void chargeDistricts();
     void chargeClubs();
+    // Loads the column again (the clubs after emptying their boxes).
+    void recharge(Colonne colonne);
 
     void choisitRegion();
     void choisitDep();
@@ -81,6 +85,10 @@ private:
     void enregistreDep();
     void enregistreDistrict();
     void enregistreClub();
+    // Saves the change of the chosen line with `modifie`: the column is
+    // loaded again with the same line chosen, or "Erreur lors de
+    // l'enregistrement !" is shown.
+    void enregistreModification(Colonne colonne, const std::function<bool()>& modifie);
 
     void nouveau(Colonne colonne);
     void supprime(Colonne colonne);
