@@ -1,6 +1,7 @@
 #include "support/FreshRoot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 
 namespace vako::test {
@@ -15,6 +16,16 @@ void FreshRootListener::OnTestStart(const ::testing::TestInfo&)
 void FreshRootListener::OnTestEnd(const ::testing::TestInfo&)
 {
     m_dir.reset();
+}
+
+void ensureRuntimeDir()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return;
+    const QString dir = QDir::tempPath() + QStringLiteral("/vako-tests-runtime");
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.toUtf8());
 }
 
 void installTestEnvironment()

@@ -15,6 +15,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// Gives Qt a private runtime folder when the session has none (CI).
+void ensureRuntimeDir();
+
 // Installs the listener and the locale; called by both test mains.
 void installTestEnvironment();
 

@@ -8,6 +8,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    vako::test::ensureRuntimeDir();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     vako::test::installTestEnvironment();
