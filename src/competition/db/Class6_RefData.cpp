@@ -4,6 +4,7 @@
 #include "competition/db/FieldText.h"
 #include "competition/db/NameCase.h"
 #include "competition/db/NumericText.h"
+#include "competition/db/RowChange.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>
@@ -233,11 +234,7 @@ bool Class6::Modifie_Cata(int id, const QString& nom, const QString& nom_m, cons
 
 bool Class6::Supprime_Cata(int id)
 {
-    try {
-        return db().execute(QStringLiteral("DELETE FROM Cata WHERE CA_ID = ?"), {id}) > 0;
-    } catch (const DaoError&) {
-        return false;
-    }
+    return changesRows(db(), QStringLiteral("DELETE FROM Cata WHERE CA_ID = ?"), {id});
 }
 
 // ---- Weight categories ------------------------------------------------------
@@ -345,11 +342,7 @@ bool Class6::Enregistre_Catp(int, int poids, bool moins, bool sexe, int cata)
 
 bool Class6::Supprime_Catp(int id)
 {
-    try {
-        return db().execute(QStringLiteral("DELETE FROM Catp WHERE CP_ID = ?"), {id}) > 0;
-    } catch (const DaoError&) {
-        return false;
-    }
+    return changesRows(db(), QStringLiteral("DELETE FROM Catp WHERE CP_ID = ?"), {id});
 }
 
 // ---- Belts and fight times --------------------------------------------------

@@ -4,6 +4,7 @@
 #include "competition/db/Class6.h"
 
 #include "competition/db/FieldText.h"
+#include "competition/db/RowChange.h"
 #include "platform/db/Recordset.h"
 
 namespace vako {
@@ -127,31 +128,19 @@ bool Class6::Enregistre_Judoka_ds_STableau(int pool, int indice, int judoka)
 
 bool Class6::Modifie_Tab_Catp(int table, int catp)
 {
-    try {
-        return db().execute(QStringLiteral("UPDATE Tableaux SET TAB_Catp = ? WHERE TAB_ID = ?"), {catp, table}) > 0;
-    } catch (const DaoError&) {
-        return false;
-    }
+    return changesRows(db(), QStringLiteral("UPDATE Tableaux SET TAB_Catp = ? WHERE TAB_ID = ?"), {catp, table});
 }
 
 bool Class6::Modifie_STab(int pool, int table, int type)
 {
-    try {
-        return db().execute(QStringLiteral("UPDATE SousTableaux SET STAB_Tableau = ?, STAB_Type = ? WHERE STAB_ID = ?"),
-                            {table, type, pool}) > 0;
-    } catch (const DaoError&) {
-        return false;
-    }
+    return changesRows(db(), QStringLiteral("UPDATE SousTableaux SET STAB_Tableau = ?, STAB_Type = ? WHERE STAB_ID = ?"),
+                       {table, type, pool});
 }
 
 bool Class6::Modifie_Judoka_ds_STableau_Classem(int jtab_id, int rang)
 {
-    try {
-        return db().execute(QStringLiteral("UPDATE Judoka_ds_Stab SET JTAB_Classement = ? WHERE JTAB_ID = ?"),
-                            {rang, jtab_id}) > 0;
-    } catch (const DaoError&) {
-        return false;
-    }
+    return changesRows(db(), QStringLiteral("UPDATE Judoka_ds_Stab SET JTAB_Classement = ? WHERE JTAB_ID = ?"),
+                       {rang, jtab_id});
 }
 
 // ---- Deletions -------------------------------------------------------------------
@@ -166,21 +155,13 @@ bool Class6::Supprime_Tableau(int table)
                                   MsgIcon::Exclamation);
         return false;
     }
-    try {
-        return db().execute(QStringLiteral("DELETE FROM Tableaux WHERE TAB_ID = ?"), {table}) > 0;
-    } catch (const DaoError&) {
-        return false;
-    }
+    return changesRows(db(), QStringLiteral("DELETE FROM Tableaux WHERE TAB_ID = ?"), {table});
 }
 
 bool Class6::Supprime_Judoka_ds_STableau(int judoka, int pool)
 {
-    try {
-        return db().execute(QStringLiteral("DELETE FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
-                            {judoka, pool}) > 0;
-    } catch (const DaoError&) {
-        return false;
-    }
+    return changesRows(db(), QStringLiteral("DELETE FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
+                       {judoka, pool});
 }
 
 // ---- Queries ---------------------------------------------------------------------
