@@ -1,6 +1,7 @@
 // Class6: reference data of the competition — birth years, age categories,
 // weight categories, belts and fight times.
 #include "competition/db/Class6.h"
+#include "competition/db/WeightCategories.h"
 #include "competition/db/FieldText.h"
 #include "competition/db/NameCase.h"
 #include "competition/db/NumericText.h"
@@ -241,17 +242,11 @@ bool Class6::Supprime_Cata(int id)
 
 Class6::CatpTrouvee Class6::Trouve_Catp(int cata, bool sexe, double poids)
 {
-    auto rs = db().openRecordset(
-        QStringLiteral("SELECT * FROM Catp WHERE CP_Cata = ? ORDER BY val(cp_poids),cp_moins"), {cata});
-    for (; !rs->eof(); rs->moveNext()) {
-        if (rs->value(QStringLiteral("CP_Sexe")).toBool() != sexe)
-            continue;
-        const double limite = valOf(fieldText(*rs, QStringLiteral("CP_Poids")));
-        const bool moins = rs->value(QStringLiteral("CP_Moins")).toBool();
-        if (poids <= limite || (!moins && poids > limite))
-            return {fieldInt(*rs, QStringLiteral("CP_ID")), int(limite), moins ? -1 : 0};
-    }
-    return {};
+    const CategoriesDePoids categories = CategoriesDePoids::lire(db(), cata, sexe);
+    const CategoriePoids* c = categories.categorie(poids);
+    if (!c)
+        return {};
+    return {c->id, int(c->limite), c->moins ? -1 : 0};
 }
 
 TextRow Class6::Cherche_Catp(int id)

@@ -6,7 +6,7 @@
 
 #include "competition/db/FieldText.h"
 #include "competition/db/NameCase.h"
-#include "competition/pools/WeightCategories.h"
+#include "competition/db/WeightCategories.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>

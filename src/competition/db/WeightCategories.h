@@ -1,6 +1,6 @@
 #pragma once
 // The weight categories of one age category and sex, loaded once, and the
-// category of a weight found among them in memory (the same rule as
+// category of a weight found among them in memory (the rule of
 // Class6::Trouve_Catp): the first category, lightest first and an up-to
 // category before the over one of the same weight, whose limit is not below
 // the weight, or the over category when the weight lies above it.
@@ -24,8 +24,14 @@ public:
     // Reads the categories of (cata, sexe) in weight order.
     static CategoriesDePoids lire(dao::Database& db, int cata, bool sexe);
 
+    // The category of the weight; nullptr when none fits.
+    const CategoriePoids* categorie(double poids) const;
     // Id of the category of the weight; -1 when none fits.
-    int trouve(double poids) const;
+    int trouve(double poids) const
+    {
+        const CategoriePoids* c = categorie(poids);
+        return c ? c->id : -1;
+    }
     const QList<CategoriePoids>& liste() const { return m_categories; }
 
 private:

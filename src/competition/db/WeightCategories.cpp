@@ -1,4 +1,4 @@
-#include "competition/pools/WeightCategories.h"
+#include "competition/db/WeightCategories.h"
 
 #include "competition/db/FieldText.h"
 #include "competition/db/NumericText.h"
@@ -21,12 +21,12 @@ CategoriesDePoids CategoriesDePoids::lire(dao::Database& db, int cata, bool sexe
     return CategoriesDePoids(std::move(categories));
 }
 
-int CategoriesDePoids::trouve(double poids) const
+const CategoriePoids* CategoriesDePoids::categorie(double poids) const
 {
     for (const CategoriePoids& c : m_categories)
         if (poids <= c.limite || (!c.moins && poids > c.limite))
-            return c.id;
-    return -1;
+            return &c;
+    return nullptr;
 }
 
 } // namespace vako
