@@ -1,7 +1,9 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/Authorizer.h"
 #include "platform/db/EngineError.h"
 #include "platform/db/FileSafety.h"
+#include "platform/db/FileValidation.h"
 #include "platform/db/SqlFunctions.h"
 
 #include <QFile>
@@ -54,6 +56,7 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
         failSqlite(nullptr, code, options.readOnly);
     }
     sqlite3_extended_result_codes(db, 1);
+    installAuthorizer(db, this);
     registerEngineFunctions(db);
     const bool encrypted = !password.isEmpty();
     if (encrypted) {
@@ -94,6 +97,18 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
         if (pages * pageSize > QFileInfo(path).size())
             failWith(ErrNotADatabase);
     }
+    // Nothing is written into a file before it is known whole and free of
+    // SQL the layer did not write.
+    m_db = db;
+    m_path = path;
+    try {
+        refuseForeignOrDamagedFile(*this);
+    } catch (...) {
+        m_db = nullptr;
+        sqlite3_close(db);
+        throw;
+    }
+    m_db = nullptr;
     run(db, "PRAGMA synchronous = FULL");
     if (!options.readOnly) {
         if (sqlite3_db_readonly(db, "main") == 1)

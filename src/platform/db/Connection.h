@@ -46,6 +46,9 @@ public:
     QHash<QString, QString> storedNames;
     int storedNamesVersion = -1;
 
+    // The one file this handle may attach just now (see AttachPermit).
+    QString attachablePath;
+
 private:
     sqlite3* m_db = nullptr;
     QString m_path;

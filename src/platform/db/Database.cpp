@@ -195,14 +195,14 @@ void Database::commitTrans()
     c.db();
     if (c.transDepth == 0)
         fail(ErrNoTransaction);
-    if (sqlite3_get_autocommit(c.db())) {
+    // A failed commit leaves the level open: the caller ends it with
+    // rollback(), as after any other failure inside a transaction.
+    if (sqlite3_get_autocommit(c.db()))
         // The engine gave the transaction up after a failure (disk full...).
-        c.transDepth = 0;
         fail(ErrEngine, QStringLiteral("la transaction a été annulée après une erreur."));
-    }
-    --c.transDepth;
-    if (c.transDepth > 0) {
-        exec(c, QStringLiteral("RELEASE vako_trans%1").arg(c.transDepth));
+    if (c.transDepth > 1) {
+        exec(c, QStringLiteral("RELEASE vako_trans%1").arg(c.transDepth - 1));
+        --c.transDepth;
         return;
     }
     try {
@@ -212,6 +212,7 @@ void Database::commitTrans()
         c.touch();
         throw;
     }
+    c.transDepth = 0;
 }
 
 void Database::rollback()
@@ -222,7 +223,7 @@ void Database::rollback()
         fail(ErrNoTransaction);
     --c.transDepth;
     if (sqlite3_get_autocommit(c.db())) {
-        c.transDepth = 0;
+        // Already undone by the engine: only the level is ended.
     } else if (c.transDepth > 0) {
         exec(c, QStringLiteral("ROLLBACK TO vako_trans%1").arg(c.transDepth));
         exec(c, QStringLiteral("RELEASE vako_trans%1").arg(c.transDepth));

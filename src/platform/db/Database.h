@@ -100,7 +100,9 @@ public:
     int applicationId() const;
     void setApplicationId(int id);
 
-    // Transactions; nested calls are counted.
+    // Transactions; nested calls are counted. A failed commitTrans leaves
+    // its level open (the engine has undone the work): the caller ends it
+    // with rollback(), as after any other failure inside a transaction.
     void beginTrans();
     void commitTrans();
     void rollback();

@@ -67,9 +67,11 @@ FileKind inspectDatabaseFile(const QString& path)
         if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize != 0)
             fail(ErrNotADatabase, path);
         // The page count of the header is valid when its "valid for" number
-        // equals the change counter.
+        // equals the change counter. A journal beside the file may hold the
+        // pages of a write a crash cut short: the engine puts them back when
+        // it opens the file, and the open checks the count again afterwards.
         const quint32 pages = be32(h, 28);
-        if (pages != 0 && be32(h, 92) == be32(h, 24) && qint64(pages) * pageSize > size)
+        if (!hasJournal(path) && pages != 0 && be32(h, 92) == be32(h, 24) && qint64(pages) * pageSize > size)
             fail(ErrNotADatabase, path);
         return FileKind::Plain;
     }

@@ -1,5 +1,6 @@
 // Password change: the file is exported into a new file keyed with the new
 // password (or plain), checked, flushed and renamed over the old one.
+#include "platform/db/Authorizer.h"
 #include "platform/db/DatabaseImpl.h"
 #include "platform/db/EngineError.h"
 #include "platform/db/FileSafety.h"
@@ -60,6 +61,7 @@ void changePassword(Connection& c, const QString& oldPassword, const QString& ne
             if (!empty.open(QIODevice::WriteOnly))
                 fail(ErrCannotLock, tmp);
         }
+        AttachPermit permit(c, tmp);
         exec(c, QStringLiteral("ATTACH DATABASE ? AS vako_new KEY ?"), {tmp, newPassword.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(newPassword.toUtf8())});
         try {
             if (!newPassword.isEmpty())

@@ -87,19 +87,11 @@ QString checksOf(const FieldDef& f)
 
 void installChecks(Connection& c, const QString& table)
 {
-    const QList<FieldDef> fields = readFields(c, table);
-    const QString ins = quoteName(QStringLiteral("vako_ins_") + table);
-    const QString upd = quoteName(QStringLiteral("vako_upd_") + table);
-    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(ins));
-    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(upd));
-    QString whens;
-    for (const FieldDef& f : fields)
-        whens += checksOf(f);
-    if (whens.isEmpty())
-        return;
-    const QString body = QStringLiteral(" BEGIN SELECT CASE%1 END; END").arg(whens);
-    exec(c, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2").arg(ins, quoteName(table)) + body);
-    exec(c, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2").arg(upd, quoteName(table)) + body);
+    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(QStringLiteral("vako_ins_") + table)));
+    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(QStringLiteral("vako_upd_") + table)));
+    const QHash<QString, QString> triggers = checkTriggers(c, table);
+    for (const QString& sql : triggers)
+        exec(c, sql);
 }
 
 void validateName(const QString& name)
@@ -225,6 +217,20 @@ void rebuild(Connection& c, const QString& table, const QList<FieldDef>& fields,
 }
 
 } // namespace
+
+QHash<QString, QString> checkTriggers(const Connection& c, const QString& table)
+{
+    QString whens;
+    for (const FieldDef& f : readFields(c, table))
+        whens += checksOf(f);
+    if (whens.isEmpty())
+        return {};
+    const QString ins = QStringLiteral("vako_ins_") + table;
+    const QString upd = QStringLiteral("vako_upd_") + table;
+    const QString body = QStringLiteral(" BEGIN SELECT CASE%1 END; END").arg(whens);
+    return {{ins, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2").arg(quoteName(ins), quoteName(table)) + body},
+            {upd, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2").arg(quoteName(upd), quoteName(table)) + body}};
+}
 
 Savepoint::Savepoint(Connection& c) : m_c(c)
 {

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FieldType.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,10 @@ void dropTable(Connection& c, const QString& table);
 // The stored spelling of a table or field name, compared without regard to
 // case; "" when no table or field has that name.
 QString storedName(Connection& c, const QString& name);
+
+// The check triggers the layer installs on `table` as it stands, by name,
+// with the text of their CREATE statement.
+QHash<QString, QString> checkTriggers(const Connection& c, const QString& table);
 
 // Creates the engine's own tables when missing.
 void ensureEngineTables(Connection& c);

@@ -134,4 +134,36 @@ TEST(FileFailureTest, PasswordChangeOnAFullDiskKeepsTheOldFile)
     EXPECT_EQ(errorOf([&] { Workspace::defaultWorkspace().openDatabase(path); }), ErrWrongPassword);
 }
 
+TEST(FileFailureTest, AFailedCommitLeavesItsLevelForTheRollback)
+{
+    auto db = newDatabase("plein.vak");
+    db->createTable("T", {field("m", dbMemo)});
+    const QString path = rootFile("plein.vak");
+    for (bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "outermost");
+        int error = 0;
+        {
+            FileSizeLimit limit(QFileInfo(path).size());
+            db->beginTrans();
+            if (nested)
+                db->beginTrans();
+            for (int i = 0; i < 20; ++i)
+                db->execute("INSERT INTO T VALUES (?)", {QString(4000, QChar('x'))});
+            if (nested)
+                db->commitTrans(); // an inner level writes nothing yet
+            error = errorOf([&] { db->commitTrans(); });
+        }
+        EXPECT_EQ(error, ErrDiskFull);
+        // The caller ends the failed transaction as after any failure.
+        EXPECT_EQ(errorOf([&] { db->rollback(); }), 0);
+        EXPECT_EQ(errorOf([&] { db->rollback(); }), ErrNoTransaction);
+        EXPECT_EQ(db->openRecordset("SELECT * FROM T")->recordCount(), 0);
+        Transaction tr(*db);
+        db->execute("INSERT INTO T VALUES ('après')");
+        tr.commit();
+        EXPECT_EQ(db->openRecordset("SELECT * FROM T")->recordCount(), 1);
+        db->execute("DELETE FROM T");
+    }
+}
+
 } // namespace
