@@ -1,8 +1,12 @@
-// Opening a competition of 5,000 judokas (structure and belt checks
-// included) and choosing the next judoka number.
+// Opening a competition of 5,000 judokas (whole-file, structure and belt
+// checks included), the whole-file check alone, and choosing the next judoka
+// number.
 #include "BenchSupport.h"
 #include "competition/db/Class6.h"
+#include "platform/db/Sqlite.h"
 #include "support/CompetitionFixture.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -41,6 +45,25 @@ void BM_OpenCompetition(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenCompetition)->Unit(benchmark::kMillisecond);
+
+// The whole-file check that every open runs, alone, on a handle that has
+// read nothing yet.
+void BM_QuickCheckCompetition(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = makeCompetition(dir.path(), 5000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(db, "PRAGMA quick_check", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QuickCheckCompetition)->Unit(benchmark::kMillisecond);
 
 void BM_NextJudokaNumber(benchmark::State& state)
 {
