@@ -2,6 +2,7 @@
 
 #include "competition/db/BeltRows.h"
 #include "competition/db/Class11.h"
+#include "competition/db/CompetitionFileCheck.h"
 #include "competition/db/Def_Champ.h"
 #include "platform/db/Recordset.h"
 
@@ -13,6 +14,12 @@ namespace {
 const QString kCaption = QStringLiteral("Compétition");
 const QString kTitleError = QStringLiteral("ERREUR !");
 const QString kCancelled = QStringLiteral("-0");
+
+void reportEngineError(Dialogs& ui, const dao::DaoError& e)
+{
+    ui.inform(QStringLiteral("Erreur n°%1 : %2").arg(e.number()).arg(e.description()), MsgIcon::Critical,
+              QStringLiteral("Erreur"));
+}
 } // namespace
 
 Class6::Class6(Services& services, CompetitionWindow* window)
@@ -139,23 +146,34 @@ void Class6::opendb_compet(const QString& nombd)
                 const QString password = pwd(true);
                 try {
                     Compet_Base = Compet_Wps->openDatabase(nombd, false, false, QStringLiteral(";pwd=") + password);
-                } catch (const dao::DaoError&) {
+                } catch (const dao::DaoError& e) {
+                    // A file whose key is right but whose pages are damaged
+                    // is not a password problem.
+                    if (e.number() != dao::ErrWrongPassword)
+                        throw;
                     Compet_Base.reset();
                     ui.inform(QStringLiteral("Erreur de mot de passe. "), MsgIcon::Critical, kTitleError);
                     return;
                 }
             }
-            // Another kind of file of the program (club database, backup)
-            // is never turned into a competition.
+            // Another kind of file of the program (club database, backup),
+            // or a database of another program, is never turned into a
+            // competition.
             const int id = Compet_Base->applicationId();
-            if (id != 0 && id != CompetitionApplicationId) {
-                unknownError();
+            if ((id != 0 && id != CompetitionApplicationId) || (id == 0 && !tablesOfACompetition(*Compet_Base))) {
+                Compet_Base.reset();
+                ui.inform(QStringLiteral("Ce fichier n'est pas une compétition."), MsgIcon::Exclamation);
                 return;
             }
             if (id == 0 && !Compet_Base->isReadOnly())
                 Compet_Base->setApplicationId(CompetitionApplicationId);
-        } catch (const dao::DaoError&) {
-            unknownError();
+        } catch (const dao::DaoError& e) {
+            if (e.number() == dao::ErrCannotLock) {
+                unknownError();
+            } else {
+                Compet_Base.reset();
+                reportEngineError(ui, e);
+            }
             return;
         }
     }
@@ -320,12 +338,6 @@ bool confirmDeletion(Dialogs& ui, const QString& title, const QString& message)
     return ui.dialog(QStringLiteral("ConfimSuppression"),
                      {{QStringLiteral("title"), title}, {QStringLiteral("message"), message}})
         .toBool();
-}
-
-void reportEngineError(Dialogs& ui, const dao::DaoError& e)
-{
-    ui.inform(QStringLiteral("Erreur n°%1 : %2").arg(e.number()).arg(e.description()), MsgIcon::Critical,
-              QStringLiteral("Erreur"));
 }
 } // namespace
 

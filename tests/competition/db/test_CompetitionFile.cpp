@@ -211,7 +211,7 @@ TEST_F(CompetitionTest, DamagedOrForeignFilesAreRefused)
     f.close();
     c6.opendb_compet(empty);
     EXPECT_FALSE(c6.isOpen());
-    EXPECT_EQ(ts.dialogs.lastMessage(), "Erreur inconnue\nVérifiez que la compétition n'est pas déjà ouverte.");
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Erreur n°3343 : Format de base de données non reconnu '" + empty + "'.");
     EXPECT_EQ(QFileInfo(empty).size(), 0);
 
     const QString club = testRoot() + "/club.cmp";
