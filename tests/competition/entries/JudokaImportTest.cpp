@@ -4,9 +4,13 @@
 
 #include "competition/entries/JudokaImport.h"
 
+#include "support/MemoryLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <functional>
+#include <sys/stat.h>
 
 namespace vako::test {
 namespace {
@@ -38,13 +42,24 @@ protected:
     }
 };
 
+// The cells of every line from line 2, at the default columns, as
+// "nom|prénom|catégorie|poids|ceinture".
+QStringList rows(const ImportTable& t)
+{
+    QStringList out;
+    t.forEachRow(ImportColumns(), [&](const ImportRow& r) {
+        out << QStringList{r.nom, r.prenom, r.categorie, r.poids, r.ceinture}.join(QLatin1Char('|'));
+    });
+    return out;
+}
+
 TEST(ImportTable, WidthComesFromTheTitleLine)
 {
     const ImportTable t = ImportTable::parse(QStringLiteral("a\tb\tc\r\n 1 \t2\t3\t4\r\nx\n"));
     EXPECT_EQ(t.columns, 3);
-    ASSERT_EQ(t.lines.size(), 4);   // the final empty line is kept, and ignored later
-    EXPECT_EQ(t.lines[1], (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(t.lines[2], (QStringList{"x", "", ""}));
+    // Cells past the title's width are ignored, missing ones empty; the
+    // final empty line is kept, and ignored later.
+    EXPECT_EQ(rows(t), (QStringList{"1|2|3||", "x||||", "||||"}));
 }
 
 TEST(ImportTable, TitlesAreFoundInAnyCaseAndTheLaterOneWins)
@@ -109,7 +124,7 @@ TEST_F(Import, AnEmptyListLeavesAnEmptyLine)
     const ImportTable t = ImportTable::parse(QStringLiteral("Nom\tPrénom\tCatégorie\tPoids\tCeinture\r\n"
                                                             "DUPONT\tJean\tBenjamins\t32\tjaune\r\n"));
     JudokaImport import(c6);
-    EXPECT_EQ(import.verifie(t, ImportColumns::fromTitles(t.lines.first())).message(),
+    EXPECT_EQ(import.verifie(t, t.titleColumns()).message(),
               QStringLiteral("\n\n\n\n\nImpossible de trouver la ceinture en ligne(s) :2\n"));
 }
 
@@ -215,11 +230,247 @@ TEST_F(Import, ModelFileIsCopiedIntoTheProgramFolderAndOpened)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const ImportTable t = ImportTable::parse(QString::fromUtf8(f.readAll()));
     EXPECT_EQ(t.columns, 6);
-    const ImportColumns c = ImportColumns::fromTitles(t.lines.first());
+    const ImportColumns c = t.titleColumns();
     EXPECT_EQ(c.club, 5);
     EXPECT_EQ(c.prenom, 1);
     EXPECT_EQ(c.categorie, 2);
-    EXPECT_EQ(t.lines.size(), 4);   // titles, two examples, the final empty line
+    EXPECT_EQ(rows(t).size(), 3);   // two examples, the final empty line
+}
+
+// ---- Files that are no judoka list ------------------------------------------------
+
+QString inRoot(const char* name)
+{
+    return testRoot() + QLatin1Char('/') + QString::fromUtf8(name);
+}
+
+// A file of `size` bytes that takes no room on disk.
+QString sparseFile(const char* name, qint64 size)
+{
+    const QString path = inRoot(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(size))
+        ADD_FAILURE() << "cannot make " << name;
+    return path;
+}
+
+const QString NotRegular = QStringLiteral("%1 n'est pas un fichier ordinaire : il ne peut pas être importé.");
+const QString TooLarge = QStringLiteral("Le fichier %1 est trop volumineux pour une liste de judokas (20 Mo au plus).");
+const QString NotText = QStringLiteral("Le fichier n'est pas un texte lisible (UTF-8 ou Windows-1252).");
+
+struct RefusedFileCase {
+    const char* name;
+    std::function<QString()> make;   // the file, in the test's root
+    QString message;                 // "%1": the file's path
+};
+
+const RefusedFileCase RefusedFileCases[] = {
+    // Reading a FIFO waits for a writer that never comes.
+    {"Fifo",
+     [] {
+         const QString path = inRoot("fifo.txt");
+         EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path;
+     },
+     NotRegular},
+    // /dev/zero never ends.
+    {"LinkToDevZero",
+     [] {
+         const QString path = inRoot("zero.txt");
+         EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+         return path;
+     },
+     NotRegular},
+    {"Folder",
+     [] {
+         const QString path = inRoot("dossier.txt");
+         EXPECT_TRUE(QDir().mkpath(path));
+         return path;
+     },
+     NotRegular},
+    {"OneByteOver20Mo", [] { return sparseFile("gros.txt", MaxImportFileBytes + 1); }, TooLarge},
+    // 20 Mo is still read: a line of NUL characters has one column.
+    {"Exactly20Mo", [] { return sparseFile("limite.txt", MaxImportFileBytes); },
+     QStringLiteral("Il manque des données dans ce tableau ! Seulement 1 colonnes présentes")},
+    {"Utf16CutInTheMiddleOfACharacter",
+     [] {
+         const QString path = inRoot("tronque.txt");
+         QFile::copy(dataFile(QStringLiteral("import/utf16_tronque.txt")), path);
+         return path;
+     },
+     NotText},
+};
+
+class RefusedFile : public Import, public ::testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(RefusedFile, IsRefusedWithAMessageAndNothingImported)
+{
+    const QString path = GetParam().make();
+    ts.dialogs << Answer::file(path);
+    importerFichierJudokas(c6, 2, 1, false);
+    const QString expected = GetParam().message.contains(QLatin1String("%1")) ? GetParam().message.arg(path)
+                                                                              : GetParam().message;
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{expected});
+    EXPECT_EQ(ts.dialogs.shown().last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(judokaCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, RefusedFile, ::testing::ValuesIn(RefusedFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Encodings and line ends ----------------------------------------------------------
+
+struct ReadableListCase {
+    const char* name;
+    QByteArray bytes;   // empty: the fixture of that name in tests/data/import
+};
+
+const QByteArray TwoJudokas = "Nom\tPr\xc3\xa9nom\tCat\xc3\xa9gorie\tPoids\tCeinture{}"
+                              "B\xc3\xa9n\xc3\xa9" "dicte\tH\xc3\xa9l\xc3\xa8ne\tBenjamines\t31\tJaune{}"
+                              "Lef\xc3\xa8vre\tFran\xc3\xa7ois\tBenjamins\t33\tBlanche-Jaune{}";
+
+QByteArray withLineEnds(const QList<QByteArray>& ends)
+{
+    QByteArray out = TwoJudokas;
+    for (const QByteArray& end : ends)
+        out.replace(out.indexOf("{}"), 2, end);
+    return out;
+}
+
+const ReadableListCase ReadableListCases[] = {
+    {"windows1252", {}},
+    {"utf16le", {}},
+    {"utf16be", {}},
+    {"deux_bom", {}},
+    {"fin_cr", {}},
+    {"LineFeeds", withLineEnds({"\n", "\n", "\n"})},
+    {"CarriageReturns", withLineEnds({"\r", "\r", "\r"})},
+    {"MixedLineEnds", withLineEnds({"\r", "\n", "\r\n"})},
+    {"CarriageReturnsNoFinalBreak", withLineEnds({"\r", "\r", ""})},
+};
+
+class ReadableList : public Import, public ::testing::WithParamInterface<ReadableListCase> {};
+
+TEST_P(ReadableList, GivesTheSameTwoJudokas)
+{
+    const ReadableListCase& c = GetParam();
+    QString path = dataFile(QStringLiteral("import/%1.txt").arg(QString::fromUtf8(c.name)));
+    if (!c.bytes.isEmpty()) {
+        path = inRoot("liste.txt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+    }
+    ts.dialogs << Answer::file(path);
+    importerFichierJudokas(c6, 2, 1, false);
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("2 enregistrement(s) effectué(s)")});
+    EXPECT_EQ(judokas(), (QStringList{"BÉNÉDICTE Hélène F 1 5 3 1 31 -", "LEFÈVRE François M 1 2 2 1 33 -"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, ReadableList, ::testing::ValuesIn(ReadableListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Control characters in names ----------------------------------------------------------
+
+struct ControlCase {
+    const char* name;
+    char16_t character;
+};
+
+const ControlCase ControlCases[] = {
+    {"Nul", u'\0'}, {"StartOfHeading", u'\x01'}, {"VerticalTab", u'\x0b'}, {"FormFeed", u'\x0c'},
+    {"Escape", u'\x1b'}, {"UnitSeparator", u'\x1f'}, {"Delete", u'\x7f'}, {"NextLine", u'\x85'},
+};
+
+const QString ControlTitle = QStringLiteral("Caractère de contrôle dans le nom ou le prénom en ligne(s) :");
+
+class ControlInName : public Import, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlInName, IsAFaultOfTheCheckInSurnameAndFirstName)
+{
+    const QChar c(GetParam().character);
+    const ImportTable t = ImportTable::parse(QStringLiteral("Nom\tPrénom\tCatégorie\tPoids\tCeinture\r\n") + "DU"
+                                             + c + "PONT\tJean\tBenjamins\t32\tJaune\r\n" + "MARTIN\tPa" + c
+                                             + "ul\tBenjamins\t32\tJaune\r\n"
+                                             + "BERNARD\tLuc\tBenjamins\t32\tJaune\r\n");
+    JudokaImport import(c6);
+    EXPECT_EQ(import.verifie(t, t.titleColumns()).message(), "\n\n\n\n\n\n" + ControlTitle + "2, 3\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, ControlInName, ::testing::ValuesIn(ControlCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Import, ControlCharactersBlockTheWholeFile)
+{
+    importe(QStringLiteral("caracteres_controle.txt"));
+    ASSERT_EQ(ts.dialogs.messages().size(), 1);
+    EXPECT_EQ(ts.dialogs.shown().last().title, QStringLiteral("Vako.exe"));
+    EXPECT_EQ(ts.dialogs.lastMessage(), "\n\n\n\n\n\n" + ControlTitle + "2, 3, 5, 6\n");
+    EXPECT_EQ(judokaCount(), 0);
+}
+
+// ---- Long fault lists ------------------------------------------------------------------------
+
+struct FaultListCase {
+    int count;          // faulty lines 2, 3, ...
+    QString expected;
+};
+
+QString numbers(int from, int to)
+{
+    QStringList n;
+    for (int i = from; i <= to; ++i)
+        n << QString::number(i);
+    return n.join(QStringLiteral(", "));
+}
+
+const FaultListCase FaultListCases[] = {
+    {0, QString()},
+    {1, "T:2"},
+    {20, "T:" + numbers(2, 21)},
+    {21, "T:" + numbers(2, 21) + " … et 1 autre(s)"},
+    {100000, "T:" + numbers(2, 21) + " … et 99980 autre(s)"},
+};
+
+class FaultList : public ::testing::TestWithParam<FaultListCase> {};
+
+TEST_P(FaultList, NamesTheFirstTwentyLinesAndCountsTheOthers)
+{
+    FaultLines f;
+    for (int i = 0; i < GetParam().count; ++i)
+        f.add(i + 2);
+    EXPECT_EQ(f.text(QStringLiteral("T:")), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, FaultList, ::testing::ValuesIn(FaultListCases),
+                         [](const auto& info) { return "Lines" + std::to_string(info.param.count); });
+
+// A title line of a million TABs, then a thousand short lines: a line costs
+// its own text, however wide the title line is.
+TEST_F(Import, AMillionColumnsCostNoMoreThanTheirText)
+{
+    QByteArray bytes(1'000'000, '\t');
+    bytes += "\r\n";
+    for (int i = 0; i < 1000; ++i)
+        bytes += "x\r\n";
+    const QString path = inRoot("large.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ts.dialogs << Answer::file(path);
+    {
+        MemoryLimit limit(512u << 20);
+        ASSERT_TRUE(limit.active());
+        importerFichierJudokas(c6, 2, 1, false);
+    }
+    const QString lines = numbers(2, 21) + " … et 980 autre(s)\n";
+    EXPECT_EQ(ts.dialogs.messages(),
+              QStringList{"Nom ou prénom vide en ligne(s) :" + lines + "\nCatégorie vide en ligne(s) :" + lines
+                          + "\nImpossible de trouver la catégorie de poids, ligne(s):" + lines
+                          + "Impossible de trouver la ceinture en ligne(s) :" + lines});
+    EXPECT_EQ(judokaCount(), 0);
 }
 
 } // namespace
