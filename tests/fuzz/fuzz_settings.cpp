@@ -1,7 +1,8 @@
 // Fuzz target of the settings file: any bytes on disk are read without
 // crashing; a key written reads back exactly, every other key keeps its
 // value, and the file written starts without a byte order mark and ends
-// with CR LF.
+// with CR LF. A file that cannot be read as text (bytes marked UTF-16 that
+// are not) is refused and left as it was.
 #include "settings/INIFile.h"
 
 #include <QDir>
@@ -45,12 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/settings.ini");
-    put(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    put(path, bytes);
 
     const QHash<QString, QString> before = values(path);
     const QString key = QStringLiteral("Poules\\Parametres_Creation\\Type_Comp");
     const QString value = QStringLiteral("Judo=Club");
-    check(Ecrire_INI(key, value, path));
+    if (!Ecrire_INI(key, value, path)) {
+        check(before.isEmpty());
+        QFile f(path);
+        check(f.open(QIODevice::ReadOnly) && f.readAll() == bytes);
+        return 0;
+    }
     check(Lire_INI(key.toLower(), path) == value);
 
     const QHash<QString, QString> after = values(path);
