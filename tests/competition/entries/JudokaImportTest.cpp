@@ -180,6 +180,7 @@ TEST_F(Import, ASameNameTwiceInOneFileAsksForTheSecond)
 
 TEST_F(Import, AnEngineFailureLeavesNothingHalfImported)
 {
+    ts.dialogs.expectCritical();
     importe(QStringLiteral("nom_trop_long.txt"));
     EXPECT_EQ(judokaCount(), 0);
     EXPECT_EQ(ts.dialogs.shown().last().icon, MsgIcon::Critical);
