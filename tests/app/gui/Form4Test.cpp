@@ -7,7 +7,7 @@
 #include "platform/gui/QtDialogs.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
-#include "support/gui/EventLoop.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QDir>
@@ -42,27 +42,6 @@ const HotSpotCase kHotSpots[] = {
     {"Image7", "Liste de judokas pour compétition", {2880, 600, 2055, 2775}},
     {"Image8", "Liste des clubs", {5880, 960, 735, 975}},
 };
-
-// Menu texts of a menu bar as "menu/item/sub-item", with "(off)" for a
-// disabled entry.
-void walk(const QList<QAction*>& actions, const QString& prefix, QStringList& out)
-{
-    for (QAction* a : actions) {
-        if (a->isSeparator())
-            continue;
-        const QString path = prefix.isEmpty() ? a->text() : prefix + "/" + a->text();
-        out << path + (a->isEnabled() ? "" : " (off)");
-        if (a->menu())
-            walk(a->menu()->actions(), path, out);
-    }
-}
-
-QStringList menuTree(QMainWindow& w)
-{
-    QStringList out;
-    walk(w.menuBar()->actions(), QString(), out);
-    return out;
-}
 
 struct Form4Fixture : ::testing::Test {
     TestServices services;
@@ -138,7 +117,7 @@ TEST_F(Form4Fixture, BackgroundLeavesFiveHundredTwipsAtTheBottom)
 
 TEST_F(Form4Fixture, Menus)
 {
-    const QStringList tree = menuTree(form);
+    const QStringList tree = vako::test::menuTree(form.menuBar());
     const QStringList expected = {
         "&Fichier", "&Fichier/Ouvrir (off)", "&Fichier/Imprimante", "&Fichier/&Quitter",
         "&Club", "&Club/F&iches individuelles", "&Club/&Imprimer les fiches", "&Club/Tableau général",

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -68,8 +68,7 @@ QString ModalWatchdog::describe(QWidget* modal)
 void ModalWatchdog::closeModal(QWidget* modal)
 {
     // Escape first, as a user would; a window that ignores it is made to go.
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(modal, &escape);
+    QTest::keyClick(modal, Qt::Key_Escape);
     if (!modal->isVisible())
         return;
     if (auto* dialog = qobject_cast<QDialog*>(modal))
