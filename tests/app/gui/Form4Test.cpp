@@ -225,7 +225,27 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    EXPECT_TRUE(services.dialogs.messages().isEmpty());
+    // Their windows are not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(19, "Fonction non disponible"));
+}
+
+// Every enabled item without a window of its own says so.
+TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
+{
+    QList<QAction*> items{form.mnuCategoriesAge, form.mnuSauvegardePersoCreer, form.mnuSauvegardePersoLire,
+                          form.mnuSauvegardePersoParametrer, form.mnuCompetitionFichiersNouvelle,
+                          form.mnuCompetitionFichiersSauvCreer, form.mnuCompetitionFichiersSauvRecuperer,
+                          form.mnuCompetitionOfficielleOuvrir, form.mnuCompetitionOfficielleNouvelle};
+    for (QAction* a : form.mnuExtention->findChildren<QAction*>()) {
+        if (!a->menu() && !a->isSeparator() && a != form.mnuExtention->menuAction())
+            items << a;
+    }
+    for (QAction* a : items) {
+        services.dialogs.clear();
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        a->trigger();
+        EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
+    }
 }
 
 TEST_F(Form4Fixture, PrinterItemAsksForThePrinter)

@@ -205,3 +205,15 @@ TEST_F(MDIForm1Fixture, BulkDeletionsAskForConfirmation)
     EXPECT_EQ(titles, (QStringList{"Confirmation de suppression de toutes les poules",
                                    "Confirmation de suppression de tous les sportifs"}));
 }
+
+// The items whose window is not built yet say so.
+TEST_F(MDIForm1Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
+{
+    for (QAction* a : {window.mnuValiderPresence, window.mnuListeCataParClubs, window.mnuListeCataParPoids,
+                       window.mnuListeParClub, window.mnuTableauxNouveau, window.mnuTableauxGestion,
+                       window.mnuClubsScores}) {
+        services.dialogs.clear();
+        a->trigger();
+        EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
+    }
+}
