@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <memory>
 #include <optional>
 
@@ -21,10 +20,10 @@ const QString LineBreak = QStringLiteral("\r\n");
 // some file systems last up to two seconds).
 constexpr qint64 ClockTickNs = 2'000'000'000;
 
-QString keyOf(const QString& line)
+QStringView keyOf(QStringView line)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
-    return eq < 0 ? line : line.left(eq);
+    return eq < 0 ? line : line.first(eq);
 }
 
 // Everything after the first "=": a value may hold "=" itself.
@@ -34,34 +33,59 @@ QString valueOf(const QString& line)
     return eq < 0 ? QString() : line.mid(eq + 1);
 }
 
-// The non-empty lines of a settings text, and where each key is first found.
+bool sameKey(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The non-empty lines of a settings file.
 struct Settings {
     FileStamp stamp;
-    bool trusted = false;                 // the stamp stands for this content
+    bool trusted = false;                     // the stamp stands for this content
     QStringList lines;
-    QHash<QString, qsizetype> firstLine;  // key in capitals -> index in lines
+    QHash<QString, qsizetype> found;          // key in capitals -> its first line, -1 for none
 
     static std::shared_ptr<Settings> parse(const QString& text)
     {
         // Lines end with CR LF; a bare LF or CR (a file edited by hand)
-        // ends a line as well.
-        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+        // ends a line as well. Empty lines are dropped.
         auto s = std::make_shared<Settings>();
-        s->lines = text.split(lineEnd, Qt::SkipEmptyParts);
-        s->firstLine.reserve(s->lines.size());
-        // From the end, so that the first line of a key is the one kept.
-        for (qsizetype i = s->lines.size() - 1; i >= 0; --i)
-            s->firstLine.insert(keyOf(s->lines.at(i)).toUpper(), i);
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+                continue;
+            if (i > start)
+                s->lines.append(text.sliced(start, i - start));
+            start = i + 1;
+        }
         return s;
+    }
+
+    // The first line of the key, -1 for none. Each key is looked for once
+    // per content of the file.
+    qsizetype firstLine(const QString& key)
+    {
+        const QString upper = key.toUpper();
+        if (const auto it = found.constFind(upper); it != found.cend())
+            return *it;
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (sameKey(keyOf(lines.at(i)), key)) {
+                index = i;
+                break;
+            }
+        }
+        found.insert(upper, index);
+        return index;
     }
 };
 
-// The last settings file read or written. One file is enough: every caller
-// passes the same path.
+// The last settings file read or written, and the lock every operation
+// holds. One file is enough: every caller passes the same path.
 struct Cache {
     QMutex mutex;
     QString path;
-    std::shared_ptr<const Settings> settings;
+    std::shared_ptr<Settings> settings;
 };
 
 Cache& cache()
@@ -75,12 +99,10 @@ qint64 nowNs()
     return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
 }
 
-// The parsed file: empty when it does not exist, nothing when it exists but
-// cannot be read.
-std::shared_ptr<const Settings> load(const QString& path)
+// The parsed file (the cache's lock held): empty when it does not exist,
+// nothing when it exists but cannot be read.
+std::shared_ptr<Settings> load(Cache& c, const QString& path)
 {
-    Cache& c = cache();
-    QMutexLocker lock(&c.mutex);
     const std::optional<FileStamp> stamp = fileStamp(path);
     if (stamp && c.settings && c.path == path && c.settings->trusted && c.settings->stamp == *stamp)
         return c.settings;
@@ -104,16 +126,15 @@ bool breaksLine(const QString& text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
-// Writes the lines and keeps them as the cached content of the file.
-bool writeLines(const QStringList& lines, const QString& path)
+// Writes the lines and keeps them as the cached content of the file (the
+// cache's lock held).
+bool writeLines(Cache& c, const QStringList& lines, const QString& path)
 {
     QString text = lines.join(LineBreak) + LineBreak;
     // Never a byte order mark: a reader that does not expect one would
     // take it into the first key.
     while (text.startsWith(QChar(u'\xfeff')))
         text.remove(0, 1);
-    Cache& c = cache();
-    QMutexLocker lock(&c.mutex);
     if (!writeTextFile(path, text)) {
         c.settings.reset();
         return false;
@@ -134,57 +155,63 @@ bool writeLines(const QStringList& lines, const QString& path)
 
 QString Lire_INI(const QString& key, const QString& path)
 {
-    const std::shared_ptr<const Settings> s = load(path);
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    const std::shared_ptr<Settings> s = load(c, path);
     if (!s)
         return QString();
-    const auto it = s->firstLine.constFind(key.toUpper());
-    return it == s->firstLine.cend() ? QString() : valueOf(s->lines.at(*it));
+    const qsizetype line = s->firstLine(key);
+    return line < 0 ? QString() : valueOf(s->lines.at(line));
 }
 
 bool Ecrire_INI(const QString& key, const QString& value, const QString& path)
 {
     if (breaksLine(key) || breaksLine(value) || key.contains(QLatin1Char('=')))
         return false;
-    const std::shared_ptr<const Settings> s = load(path);
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    const std::shared_ptr<Settings> s = load(c, path);
     if (!s)
         return false;
     QStringList lines = s->lines;
-    const QString wanted = key.toUpper();
     bool found = false;
-    if (s->firstLine.contains(wanted)) {
+    if (s->firstLine(key) >= 0) {
         for (QString& line : lines) {
-            const QString stored = keyOf(line);
-            if (stored.toUpper() == wanted) {
-                line = stored + QLatin1Char('=') + value;
+            const QStringView stored = keyOf(line);
+            if (sameKey(stored, key)) {
+                line = stored.toString() + QLatin1Char('=') + value;
                 found = true;
             }
         }
     }
     if (!found)
         lines.append(key + QLatin1Char('=') + value);
-    return writeLines(lines, path);
+    return writeLines(c, lines, path);
 }
 
 bool Supprimer_INI(const QString& text, const QString& path)
 {
-    const std::shared_ptr<const Settings> s = load(path);
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    const std::shared_ptr<Settings> s = load(c, path);
     if (!s)
         return false;
-    const QString wanted = text.toUpper();
     QStringList kept;
     for (const QString& line : s->lines) {
-        if (!keyOf(line).toUpper().contains(wanted))
+        if (!keyOf(line).contains(text, Qt::CaseInsensitive))
             kept.append(line);
     }
-    return writeLines(kept, path);
+    return writeLines(c, kept, path);
 }
 
 QStringList iniKeys(const QString& path)
 {
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
     QStringList keys;
-    if (const std::shared_ptr<const Settings> s = load(path)) {
+    if (const std::shared_ptr<Settings> s = load(c, path)) {
         for (const QString& line : s->lines)
-            keys.append(keyOf(line));
+            keys.append(keyOf(line).toString());
     }
     return keys;
 }
