@@ -33,6 +33,15 @@ QString valueOf(const QString& line)
     return eq < 0 ? QString() : line.mid(eq + 1);
 }
 
+// A byte order mark where a line starts (files joined together, or one
+// written by another program) is no part of its key.
+QStringView withoutLeadingMarks(QStringView text)
+{
+    while (text.startsWith(QChar(u'\xfeff')))
+        text = text.sliced(1);
+    return text;
+}
+
 bool sameKey(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -54,8 +63,9 @@ struct Settings {
         for (qsizetype i = 0; i <= text.size(); ++i) {
             if (i < text.size() && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
                 continue;
-            if (i > start)
-                s->lines.append(text.sliced(start, i - start));
+            const QStringView line = withoutLeadingMarks(QStringView(text).sliced(start, i - start));
+            if (!line.isEmpty())
+                s->lines.append(line.toString());
             start = i + 1;
         }
         return s;
@@ -63,9 +73,10 @@ struct Settings {
 
     // The first line of the key, -1 for none. Each key is looked for once
     // per content of the file.
-    qsizetype firstLine(const QString& key)
+    qsizetype firstLine(QStringView key)
     {
-        const QString upper = key.toUpper();
+        key = withoutLeadingMarks(key);
+        const QString upper = key.toString().toUpper();
         if (const auto it = found.constFind(upper); it != found.cend())
             return *it;
         qsizetype index = -1;
@@ -130,11 +141,8 @@ bool breaksLine(const QString& text)
 // cache's lock held).
 bool writeLines(Cache& c, const QStringList& lines, const QString& path)
 {
-    QString text = lines.join(LineBreak) + LineBreak;
-    // Never a byte order mark: a reader that does not expect one would
-    // take it into the first key.
-    while (text.startsWith(QChar(u'\xfeff')))
-        text.remove(0, 1);
+    // No line starts with a byte order mark (see parse()): none is written.
+    const QString text = lines.join(LineBreak) + LineBreak;
     if (!writeTextFile(path, text)) {
         c.settings.reset();
         return false;
@@ -178,14 +186,14 @@ bool Ecrire_INI(const QString& key, const QString& value, const QString& path)
     if (s->firstLine(key) >= 0) {
         for (QString& line : lines) {
             const QStringView stored = keyOf(line);
-            if (sameKey(stored, key)) {
+            if (sameKey(stored, withoutLeadingMarks(key))) {
                 line = stored.toString() + QLatin1Char('=') + value;
                 found = true;
             }
         }
     }
     if (!found)
-        lines.append(key + QLatin1Char('=') + value);
+        lines.append(withoutLeadingMarks(key).toString() + QLatin1Char('=') + value);
     return writeLines(c, lines, path);
 }
 

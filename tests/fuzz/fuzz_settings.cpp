@@ -44,7 +44,9 @@ QHash<QString, QString> values(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
+    // In memory when the system offers it: every run writes the file.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/vako-fuzz-XXXXXX")
+                                                                       : QDir::tempPath() + QStringLiteral("/vako-fuzz-XXXXXX"));
     const QString path = dir.path() + QStringLiteral("/settings.ini");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     put(path, bytes);

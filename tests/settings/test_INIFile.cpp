@@ -80,6 +80,18 @@ const IniCase IniCases[] = {
     {"WriteAfterTwoByteOrderMarksKeepsTheOtherKeyAndWritesNoMark",
      QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "A=1\r\nB=2\r\n"),
      [](const QString& p) { return write(p, "A", "3"); }, true, QByteArray("A=3\r\nB=2\r\n")},
+    {"ByteOrderMarkAfterEmptyLinesIsNoPartOfTheKey", QByteArray("\n\r\xef\xbb\xbf" "A=1\r\nB=2\r\n"),
+     [](const QString& p) {
+         write(p, "B", "3");
+         return read(p, "a");
+     },
+     QString("1"), QByteArray("A=1\r\nB=3\r\n")},
+    {"KeyGivenWithAByteOrderMark", QByteArray("A=1\r\n"),
+     [](const QString& p) {
+         Ecrire_INI(QStringLiteral("\xfeff" "a"), QStringLiteral("2"), p);
+         return Lire_INI(QStringLiteral("\xfeff" "A"), p);
+     },
+     QString("2"), QByteArray("A=2\r\n")},
     {"ByteOrderMarksBeforeWindows1252Text", QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "A=S\xc8TE\r\n"),
      [](const QString& p) { return write(p, "B", "2"); }, true, QByteArray("A=S\xc3\x88TE\r\nB=2\r\n")},
     {"Utf16WithByteOrderMark", QByteArray("\xff\xfe" "A\0=\0\xe8\0\r\0\n\0", 12),
