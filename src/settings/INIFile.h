@@ -1,13 +1,20 @@
 #pragma once
 // The settings file: lines "key=value" separated by CR LF, no sections.
-// Keys compare without regard to case; the value is the text between the
-// first "=" of the line and the next one. Every operation takes the path of
-// the file (callers pass ProgramFolders::settingsFile()).
+// Keys compare without regard to case; the value is the text after the first
+// "=" of the line. Every operation takes the path of the file (callers pass
+// ProgramFolders::settingsFile()).
+//
+// The parsed file is kept in memory and read again only when the file
+// changed on disk, so that reading many keys costs one read of the file.
+// Only a regular file of at most MaxSettingsFileBytes is read: anything else
+// reads as holding no key and is never written over.
 
 #include <QString>
 #include <QStringList>
 
 namespace vako {
+
+inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024 * 1024;
 
 // Value of the first line whose key matches; empty text when the file does
 // not exist, cannot be read, or holds no such key.

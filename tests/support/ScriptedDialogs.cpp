@@ -40,6 +40,9 @@ void ScriptedDialogs::expectNothingLeft()
         ADD_FAILURE() << "scripted answer never asked for: " << kindName(a.kind) << " "
                       << a.name.toStdString() << a.text.toStdString();
     m_script.clear();
+    if (m_criticalsExpected > 0)
+        ADD_FAILURE() << m_criticalsExpected << " announced critical message(s) never shown";
+    m_criticalsExpected = 0;
 }
 
 Answer ScriptedDialogs::take(Answer::Kind kind, const QString& what)
@@ -68,6 +71,13 @@ MsgResult ScriptedDialogs::message(const QString& text, MsgIcon icon, MsgButtons
     s.icon = icon;
     s.buttons = buttons;
     m_shown << s;
+    if (icon == MsgIcon::Critical) {
+        if (m_criticalsExpected > 0)
+            --m_criticalsExpected;
+        else
+            ADD_FAILURE() << "critical message the test did not announce: " << title.toStdString() << ": "
+                          << text.toStdString();
+    }
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;
     return take(Answer::Kind::Message, text).button;

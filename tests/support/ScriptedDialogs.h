@@ -4,6 +4,8 @@
 // answered "OK" without a script line; every other prompt (question, input,
 // file, printer, program dialog) takes the next scripted answer, and a
 // prompt that was not scripted, or scripted as another kind, fails the test.
+// A message with the critical icon (an engine error, a fatal refusal) fails
+// the test unless the test announced it with expectCritical().
 
 #include "platform/dialogs/Clock.h"
 #include "platform/dialogs/Dialogs.h"
@@ -54,6 +56,8 @@ public:
     ~ScriptedDialogs() override;   // fails the test when answers are left
 
     ScriptedDialogs& operator<<(Answer a) { m_script.push_back(std::move(a)); return *this; }
+    // The logic is to show `count` more messages with the critical icon.
+    void expectCritical(int count = 1) { m_criticalsExpected += count; }
     void expectNothingLeft();
 
     MsgResult message(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) override;
@@ -85,6 +89,7 @@ private:
     QList<Shown> m_shown;
     QStringList m_statuses, m_urls, m_progress;
     int m_busy = 0;
+    int m_criticalsExpected = 0;
 };
 
 // Scripted dialogs with a fixed clock and a seeded generator, ready to hand

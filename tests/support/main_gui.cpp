@@ -1,6 +1,8 @@
-// Test main for the windows: a headless QApplication, the French locale and
-// a fresh program root per test.
+// Test main for the windows: a headless QApplication, the French locale, a
+// fresh program root per test, and a watchdog that closes any modal window
+// nobody answers (failing the test) rather than hanging the run.
 #include "support/FreshRoot.h"
+#include "support/gui/ModalWatchdog.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,5 +14,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     vako::test::installTestEnvironment();
+    vako::test::watchEveryTest();
     return RUN_ALL_TESTS();
 }

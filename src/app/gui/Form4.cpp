@@ -5,6 +5,7 @@
 #include "app/gui/MDIForm1.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/frmAbout.h"
+#include "app/gui/FonctionNonDisponible.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/QtDialogs.h"
 
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 #include <QTextStream>
 #include <cmath>
+#include <functional>
 
 namespace vako::gui {
 
@@ -69,13 +71,13 @@ const QList<MenuEntry>& extentionMenu()
     return menu;
 }
 
-void addEntries(QMenu* menu, const QList<MenuEntry>& entries)
+void addEntries(QMenu* menu, const QList<MenuEntry>& entries, const std::function<void()>& action)
 {
     for (const MenuEntry& e : entries) {
         if (e.items.isEmpty())
-            menu->addAction(QString::fromUtf8(e.text));
+            QObject::connect(menu->addAction(QString::fromUtf8(e.text)), &QAction::triggered, menu, action);
         else
-            addEntries(menu->addMenu(QString::fromUtf8(e.text)), e.items);
+            addEntries(menu->addMenu(QString::fromUtf8(e.text)), e.items, action);
     }
 }
 
@@ -119,6 +121,8 @@ void Form4::buildMenus()
         QAction* a = menu->addAction(text);
         if (slot)
             connect(a, &QAction::triggered, this, slot);
+        else
+            connect(a, &QAction::triggered, this, [this] { fonctionNonDisponible(m_services.dialogs); });
         return a;
     };
 
@@ -176,7 +180,7 @@ void Form4::buildMenus()
 void Form4::buildExtentionMenu()
 {
     mnuExtention = menuBar()->addMenu(QStringLiteral("&Extention"));
-    addEntries(mnuExtention, extentionMenu());
+    addEntries(mnuExtention, extentionMenu(), [this] { fonctionNonDisponible(m_services.dialogs); });
 }
 
 void Form4::buildPicture()
@@ -290,6 +294,7 @@ void Form4::mnuFichesIndividuelles_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // member record window Form29
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuImprimerLesFiches_Click()
@@ -297,6 +302,7 @@ void Form4::mnuImprimerLesFiches_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form35, modal
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuTableauGeneral_Click()
@@ -304,6 +310,7 @@ void Form4::mnuTableauGeneral_Click()
     if (!Ouvre_Bases_Club(false))
         return;
     // Form90
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuCopier_Click()
@@ -311,6 +318,7 @@ void Form4::mnuCopier_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form91, modal
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuTableauRecapitulatif_Click()
@@ -318,6 +326,7 @@ void Form4::mnuTableauRecapitulatif_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form92
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuFeuilleInvitation_Click()
@@ -325,6 +334,7 @@ void Form4::mnuFeuilleInvitation_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form41
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuListeEngagement_Click()
@@ -332,6 +342,7 @@ void Form4::mnuListeEngagement_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form43
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuClubs_Click()
@@ -339,6 +350,7 @@ void Form4::mnuClubs_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form28
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuCours_Click()
@@ -346,6 +358,7 @@ void Form4::mnuCours_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form26
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuPresences_Click()
@@ -353,11 +366,13 @@ void Form4::mnuPresences_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form106
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuCategoriesAge_Click()
 {
     // Form46, the club side's age categories (no club database needed)
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuTarifs_Click()
@@ -365,6 +380,7 @@ void Form4::mnuTarifs_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form88
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuFamilles_Click()
@@ -372,6 +388,7 @@ void Form4::mnuFamilles_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form87
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuSauvegardeCreer_Click()
@@ -379,6 +396,7 @@ void Form4::mnuSauvegardeCreer_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form25
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuSauvegardeRecuperer_Click()
@@ -386,16 +404,19 @@ void Form4::mnuSauvegardeRecuperer_Click()
     if (!Ouvre_Bases_Club(true))
         return;
     // Form30
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuSauvegardePersoCreer_Click()
 {
     // personalised backup
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void Form4::mnuSauvegardePersoParametrer_Click()
 {
     // personalised backup settings
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 // ---- Competitions -------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "app/gui/MDIForm1.h"
 
+#include "app/gui/FonctionNonDisponible.h"
 #include "competition/db/gui/FenetresReferences.h"
 #include "competition/entries/gui/FenetresJudokas.h"
 #include "competition/pools/gui/FenetresPoules.h"
@@ -228,21 +229,25 @@ void MDIForm1::mnuJudokasSupprimer_Click()
 void MDIForm1::mnuValiderPresence_Click()
 {
     // Form65
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void MDIForm1::mnuListeCataParClubs_Click()
 {
     // Form27
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void MDIForm1::mnuListeCataParPoids_Click()
 {
     // Form34
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void MDIForm1::mnuListeParClub_Click()
 {
     // Form39
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 // ---- "&Tableaux" -----------------------------------------------------------------
@@ -250,11 +255,13 @@ void MDIForm1::mnuListeParClub_Click()
 void MDIForm1::mnuTableauxNouveau_Click()
 {
     // Form19
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void MDIForm1::mnuTableauxGestion_Click()
 {
     // Form24
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 void MDIForm1::mnuTableauxParametres_Click()
@@ -272,6 +279,7 @@ void MDIForm1::mnuClubsGestion_Click()
 void MDIForm1::mnuClubsScores_Click()
 {
     // Form23
+    fonctionNonDisponible(m_services.dialogs);
 }
 
 // ---- "&Catégories" ---------------------------------------------------------------

@@ -24,88 +24,16 @@ namespace vako {
 
 namespace {
 
-QString lineNumbers(const QString& title, const QList<int>& lines)
+bool holdsControlCharacter(const QString& text)
 {
-    if (lines.isEmpty())
-        return QString();
-    QStringList numbers;
-    for (int n : lines)
-        numbers << QString::number(n);
-    return title + numbers.join(QStringLiteral(", "));
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
-
-// ---- Reading the table -------------------------------------------------------
-
-ImportTable ImportTable::parse(const QString& text)
-{
-    ImportTable table;
-    QString t = text.normalized(QString::NormalizationForm_C);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList lines = t.split(QChar(u'\n'));
-    if (lines.isEmpty())
-        return table;
-    table.columns = static_cast<int>(lines.first().count(QChar(u'\t'))) + 1;
-    table.lines.reserve(lines.size());
-    for (const QString& line : lines) {
-        QStringList cells = line.split(QChar(u'\t'));
-        if (cells.size() > table.columns)
-            cells.erase(cells.begin() + table.columns, cells.end());
-        while (cells.size() < table.columns)
-            cells.append(QString());
-        for (QString& c : cells)
-            c = c.trimmed();
-        table.lines.append(cells);
-    }
-    return table;
-}
-
-ImportColumns ImportColumns::fromTitles(const QStringList& titles)
-{
-    ImportColumns c;
-    for (int i = 0; i < titles.size(); ++i) {
-        const QString t = titles.at(i).toLower();
-        if (t == QLatin1String("nom"))
-            c.nom = i;
-        else if (t == QStringLiteral("prénom"))
-            c.prenom = i;
-        else if (t == QStringLiteral("catégorie"))
-            c.categorie = i;
-        else if (t == QLatin1String("poids"))
-            c.poids = i;
-        else if (t == QLatin1String("ceinture"))
-            c.ceinture = i;
-        else if (t == QLatin1String("club"))
-            c.club = i;
-    }
-    return c;
-}
-
-// ---- The six lists ---------------------------------------------------------------
-
-bool ImportFaults::isEmpty() const
-{
-    return nomPrenom.isEmpty() && club.isEmpty() && categorieVide.isEmpty() && categorieInconnue.isEmpty()
-        && categoriePoids.isEmpty() && ceinture.isEmpty();
-}
-
-QString ImportFaults::message() const
-{
-    const QStringList parts{
-        lineNumbers(QStringLiteral("Nom ou prénom vide en ligne(s) :"), nomPrenom),
-        lineNumbers(QStringLiteral("Impossible de trouver le club en ligne(s) :"), club),
-        lineNumbers(QStringLiteral("Catégorie vide en ligne(s) :"), categorieVide),
-        lineNumbers(QStringLiteral("La catégorie d'âge n'existe pas dans le fichier compétition en ligne(s) :"),
-                    categorieInconnue),
-        lineNumbers(QStringLiteral("Impossible de trouver la catégorie de poids, ligne(s):"), categoriePoids),
-        lineNumbers(QStringLiteral("Impossible de trouver la ceinture en ligne(s) :"), ceinture),
-    };
-    QString text;
-    for (const QString& p : parts)
-        text += p + QChar(u'\n');
-    return text;
-}
 
 // ---- Reference data ------------------------------------------------------------
 
@@ -162,40 +90,37 @@ const JudokaImport::Club* JudokaImport::club(const QString& cell) const
 ImportFaults JudokaImport::verifie(const ImportTable& table, const ImportColumns& cols) const
 {
     ImportFaults f;
-    for (int i = 1; i < table.lines.size(); ++i) {
-        const QStringList& cells = table.lines.at(i);
-        const int line = i + 1;
-        const QString& nom = cells.at(cols.nom);
-        const QString& prenom = cells.at(cols.prenom);
-        if (nom.isEmpty() && prenom.isEmpty())
-            continue;
-        if (nom.isEmpty() || prenom.isEmpty())
-            f.nomPrenom << line;
+    table.forEachRow(cols, [&](const ImportRow& r) {
+        const int line = r.line;
+        if (r.nom.isEmpty() && r.prenom.isEmpty())
+            return;
+        if (r.nom.isEmpty() || r.prenom.isEmpty())
+            f.nomPrenom.add(line);
+        if (holdsControlCharacter(r.nom) || holdsControlCharacter(r.prenom))
+            f.controle.add(line);
 
-        const QString& cat = cells.at(cols.categorie);
-        if (cat.isEmpty()) {
-            f.categorieVide << line;
+        if (r.categorie.isEmpty()) {
+            f.categorieVide.add(line);
         } else {
             bool fille = false;
-            const Categorie* c = categorie(cat, &fille);
+            const Categorie* c = categorie(r.categorie, &fille);
             if (!c)
-                f.categorieInconnue << line;
+                f.categorieInconnue.add(line);
             else if (!c->poidsDesDeuxSexes)
-                f.categoriePoids << line;
+                f.categoriePoids.add(line);
         }
 
-        if (ceinture(cells.at(cols.ceinture)) < 0)
-            f.ceinture << line;
+        if (ceinture(r.ceinture) < 0)
+            f.ceinture.add(line);
 
         // A weight that is not a number (empty, two separators) is refused
         // with the faulty characters rather than stopping the import.
-        const QString& poids = cells.at(cols.poids);
-        if (!poidsCaracteresValides(poids) || !lirePoids(poids))
-            f.categoriePoids << line;
+        if (!poidsCaracteresValides(r.poids) || !lirePoids(r.poids))
+            f.categoriePoids.add(line);
 
-        if (cols.club >= 0 && !club(cells.at(cols.club)))
-            f.club << line;
-    }
+        if (cols.club >= 0 && !club(r.club))
+            f.club.add(line);
+    });
     return f;
 }
 
@@ -218,16 +143,15 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
     QHash<QString, int> catps;   // weight category by age category, sex and weight
 
     int added = 0;
-    for (int i = 1; i < table.lines.size(); ++i) {
-        const QStringList& cells = table.lines.at(i);
-        if (cells.at(cols.nom).isEmpty() || cells.at(cols.prenom).isEmpty())
-            continue;
+    table.forEachRow(cols, [&](const ImportRow& r) {
+        if (r.nom.isEmpty() || r.prenom.isEmpty())
+            return;
         bool fille = false;
-        const Categorie* cat = categorie(cells.at(cols.categorie), &fille);
-        const std::optional<float> poids = lirePoids(cells.at(cols.poids));
-        const Club* club = cols.club >= 0 ? this->club(cells.at(cols.club)) : nullptr;
+        const Categorie* cat = categorie(r.categorie, &fille);
+        const std::optional<float> poids = lirePoids(r.poids);
+        const Club* club = cols.club >= 0 ? this->club(r.club) : nullptr;
         if (!cat || !poids || (cols.club >= 0 && !club))
-            continue;   // not possible in a checked table
+            return;   // not possible in a checked table
 
         const QString cleCatp = QStringLiteral("%1/%2/%3").arg(cat->id).arg(int(fille)).arg(std::bit_cast<quint32>(*poids));
         auto catp = catps.constFind(cleCatp);
@@ -235,9 +159,9 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
             catp = catps.insert(cleCatp, m_c6.Trouve_Catp(cat->id, fille, *poids).CP_ID);
 
         JudokaSaisi j;
-        j.nom = cells.at(cols.nom);
-        j.prenom = cells.at(cols.prenom);
-        j.ceinture = ceinture(cells.at(cols.ceinture));
+        j.nom = r.nom;
+        j.prenom = r.prenom;
+        j.ceinture = ceinture(r.ceinture);
         j.poids = *poids;
         j.licence = QStringLiteral("#Inconnue#");
         j.club = club ? club->id : clubChoisi;
@@ -249,22 +173,47 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
 
         if (const auto d = connus.cherche(j.nom, j.prenom, j.licence)) {
             if (!accepteMalgreDoublon(ui, *d, nomsClubs.value(d->club)))
-                continue;
+                return;
         }
         try {
             ecritNouveauJudoka(db, id, j);
         } catch (const dao::DaoError& e) {
-            throw dao::DaoError(e.number(), QStringLiteral("ligne %1 : %2").arg(i + 1).arg(e.description()));
+            throw dao::DaoError(e.number(), QStringLiteral("ligne %1 : %2").arg(r.line).arg(e.description()));
         }
         connus.ajoute(id, j);
         ++id;
         ++added;
-    }
+    });
     transaction.commit();
     return added;
 }
 
 // ---- The window's actions ------------------------------------------------------------
+
+namespace {
+
+// The message refusing a file that gave no text; empty when there is none
+// to show (no file, or one the user may not read: nothing happens then).
+QString refusFichier(TextFileFault fault, const QString& path)
+{
+    switch (fault) {
+    case TextFileFault::NotRegular:
+        return QStringLiteral("%1 n'est pas un fichier ordinaire : il ne peut pas être importé.")
+            .arg(QDir::toNativeSeparators(path));
+    case TextFileFault::TooLarge:
+        return QStringLiteral("Le fichier %1 est trop volumineux pour une liste de judokas (20 Mo au plus).")
+            .arg(QDir::toNativeSeparators(path));
+    case TextFileFault::NotText:
+        return QStringLiteral("Le fichier n'est pas un texte lisible (UTF-8 ou Windows-1252).");
+    case TextFileFault::None:
+    case TextFileFault::Missing:
+    case TextFileFault::Unreadable:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
 
 void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
 {
@@ -281,21 +230,25 @@ void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
     c6.Ouvre_fichier(QStringLiteral("txt"), QStringLiteral("Fichiers texte Tabulé"));
     if (c6.Failed)
         return;
-    QString text;
+    TextFileContent file;
     {
         BusyCursor busy(ui);
-        text = readTextFile(c6.fichier).value_or(QString());
+        file = readTextFile(c6.fichier, MaxImportFileBytes);
     }
-    if (text.isEmpty())
+    if (const QString refus = refusFichier(file.fault, c6.fichier); !refus.isEmpty()) {
+        ui.inform(refus, MsgIcon::Exclamation);
+        return;
+    }
+    if (file.text.isEmpty())
         return;
 
-    const ImportTable table = ImportTable::parse(text);
+    const ImportTable table = ImportTable::parse(file.text);
     if (table.columns < 5) {
         ui.inform(QStringLiteral("Il manque des données dans ce tableau ! Seulement %1 colonnes présentes").arg(table.columns),
                   MsgIcon::Exclamation);
         return;
     }
-    const ImportColumns cols = ImportColumns::fromTitles(table.lines.first());
+    const ImportColumns cols = table.titleColumns();
     try {
         JudokaImport import(c6);
         ImportFaults faults;

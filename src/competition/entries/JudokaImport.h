@@ -6,54 +6,14 @@
 // duplicate checks as the entry window, in one transaction.
 
 #include "competition/db/TextRows.h"
+#include "competition/entries/ImportTable.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace vako {
 
 class Class6;
-
-// The file cut into lines and cells: every line has `columns` cells, each
-// trimmed; cells beyond the width of the title line are dropped, missing
-// ones are empty. Line 1 (index 0) is the title line.
-struct ImportTable {
-    int columns = 0;
-    QList<QStringList> lines;
-
-    // Splits at CR LF (or LF); the width is the number of TABs of line 1 + 1.
-    static ImportTable parse(const QString& text);
-};
-
-// Column (0-based) of each field, from the titles of line 1: "nom",
-// "prénom", "catégorie", "poids", "ceinture", "club", any case; a field
-// without title keeps its default column, and there is no club column
-// without its title.
-struct ImportColumns {
-    int nom = 0;
-    int prenom = 1;
-    int categorie = 2;
-    int poids = 3;
-    int ceinture = 4;
-    int club = -1;
-
-    static ImportColumns fromTitles(const QStringList& titles);
-};
-
-// The six lists of faulty line numbers (line 1 being the titles).
-struct ImportFaults {
-    QList<int> nomPrenom;
-    QList<int> club;
-    QList<int> categorieVide;
-    QList<int> categorieInconnue;
-    QList<int> categoriePoids;
-    QList<int> ceinture;
-
-    bool isEmpty() const;
-    // The message naming every non-empty list.
-    QString message() const;
-};
 
 class JudokaImport {
 public:
@@ -61,6 +21,7 @@ public:
     explicit JudokaImport(Class6& c6);
 
     // Checks every line from line 2 whose surname or first name is given.
+    // Names may not hold control characters (a NUL, a vertical tab...).
     ImportFaults verifie(const ImportTable& table, const ImportColumns& cols) const;
 
     // Adds the judokas of a checked table, in file order, through the

@@ -119,6 +119,7 @@ TEST_F(CompetitionTest, ProtectedFileAsksForItsPasswordAtTheNextOpening)
 
     ts.dialogs.clear();
     ts.dialogs << Answer::dialog("inputpwd", "karate");
+    ts.dialogs.expectCritical();
     c6.opendb_compet(path);
     EXPECT_FALSE(c6.isOpen());
     EXPECT_TRUE(c6.Opened_comp.isEmpty());
@@ -209,6 +210,7 @@ TEST_F(CompetitionTest, DamagedOrForeignFilesAreRefused)
     QFile f(empty);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    ts.dialogs.expectCritical();
     c6.opendb_compet(empty);
     EXPECT_FALSE(c6.isOpen());
     EXPECT_EQ(ts.dialogs.lastMessage(), "Erreur n°3343 : Format de base de données non reconnu '" + empty + "'.");
@@ -222,6 +224,7 @@ TEST_F(CompetitionTest, DamagedOrForeignFilesAreRefused)
         db->close();
     }
     ts.dialogs.clear();
+    ts.dialogs.expectCritical();
     c6.opendb_compet(club);
     EXPECT_FALSE(c6.isOpen());
     EXPECT_EQ(ts.dialogs.notices().size(), 1);

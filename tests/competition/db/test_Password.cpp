@@ -90,6 +90,7 @@ TEST_F(PasswordTest, ProtectedFileGetsAnotherPassword)
 TEST_F(PasswordTest, WrongOldPasswordClosesTheCompetition)
 {
     creeProtege("secret");
+    ts.dialogs.expectCritical();
     c6.Compet_Base_chg_PWD("faux", "autre");
     EXPECT_EQ(ts.dialogs.messages(), QStringList{"Erreur de mot de passe"});
     EXPECT_EQ(ts.dialogs.shown().last().icon, MsgIcon::Critical);

@@ -149,6 +149,7 @@ TEST_F(Creation, FailedCreationLeavesNothingWritten)
     // The member table is gone: the creation fails after its tables and
     // pools were written.
     db().dropTable(QStringLiteral("Judoka_ds_Stab"));
+    ts.dialogs.expectCritical();
     EXPECT_TRUE(c8.Crea_Poules_Auto(candidats({{1, 6}}), 6, 1, 7, false).isEmpty());
     EXPECT_EQ(c8.Nb_Tableaux, 0);
     EXPECT_EQ(compte("Tableaux"), 1);

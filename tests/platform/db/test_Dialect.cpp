@@ -12,7 +12,7 @@ using namespace vako::test;
 
 namespace {
 
-TEST(DialectTest, TranslatesTheOriginalDialect)
+TEST(DialectTest, TranslatesTheProgramsDialect)
 {
     struct Case {
         const char* in;
@@ -102,7 +102,7 @@ TEST(DialectTest, TellsUpdatableSetsFromOthers)
     }
 }
 
-TEST(DialectTest, ValReadsTheLeadingNumberLikeTheOriginal)
+TEST(DialectTest, ValReadsTheLeadingNumber)
 {
     struct Case {
         const char* text;

@@ -101,7 +101,7 @@ TEST_F(FieldTypesTest, ValuesReadBackInTheirType)
     rs->update();
     rs->addNew();
     rs->setValue("b", 0);
-    rs->setValue("i", 2.5); // rounded to even, as the original engine did
+    rs->setValue("i", 2.5); // rounded to even
     rs->setValue("dt", QDateTime(QDate(2024, 2, 29), QTime(18, 30)));
     rs->setValue("s", QString("12,75"));
     rs->update();

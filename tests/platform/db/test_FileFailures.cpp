@@ -1,12 +1,11 @@
 // Files that cannot be written or locked, a full disk, and what is left
 // beside a database file.
 #include "EngineTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace vako;
@@ -19,23 +18,6 @@ QStringList filesInRoot()
 {
     return QDir(testRoot()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
-
-// Limits the size any file of the process may reach while alive, as a full
-// disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lim = m_old;
-        lim.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-private:
-    rlimit m_old {};
-};
 
 TEST(FileFailureTest, CreatingInAFolderThatCannotBeWrittenIsALockError)
 {
@@ -90,7 +72,7 @@ TEST(FileFailureTest, FullDiskIsReportedAndTheDataStaysWhole)
     const QString path = rootFile("plein.vak");
     int error = 0;
     {
-        FileSizeLimit limit(QFileInfo(path).size() + 32 * 1024);
+        FileSizeLimit limit(rlim_t(QFileInfo(path).size() + 32 * 1024));
         error = errorOf([&] {
             Transaction tr(*db);
             for (int i = 0; i < 100; ++i)
@@ -120,7 +102,7 @@ TEST(FileFailureTest, PasswordChangeOnAFullDiskKeepsTheOldFile)
     }();
     int error = 0;
     {
-        FileSizeLimit limit(before.size() / 2);
+        FileSizeLimit limit(rlim_t(before.size() / 2));
         error = errorOf([&] { db->newPassword("ancien", ""); });
     }
     EXPECT_EQ(error, ErrDiskFull);

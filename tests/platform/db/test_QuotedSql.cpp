@@ -281,8 +281,8 @@ TEST(QuotedSqlTest, EveryQuotedTextRunsWithItsResult)
 
 TEST(QuotedSqlTest, PastedQuoteCannotChangeAStatement)
 {
-    // The original pasted the typed designation between quotes; the bound
-    // form keeps a typed quote a character of the value.
+    // A typed designation is bound, never pasted between quotes: a typed
+    // quote stays a character of the value.
     auto db = clubFixture();
     const QString typed = "x' OR 'a'='a";
     auto rs = db->openRecordset("select * from tarifs");

@@ -1,4 +1,4 @@
-// Record sets: navigation with the original engine's rules, searches,
+// Record sets: navigation (end-of-set and no-match rules), searches,
 // adding, editing and deleting rows.
 #include "EngineTestSupport.h"
 

@@ -3,14 +3,41 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace vako::test {
 
+namespace {
+
+// The watchdogs alive, the latest made last: only that one answers.
+QList<ModalWatchdog*>& living()
+{
+    static QList<ModalWatchdog*> list;
+    return list;
+}
+
+class WatchEveryTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { m_watchdog = std::make_unique<ModalWatchdog>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { m_watchdog.reset(); }
+
+private:
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+} // namespace
+
+void watchEveryTest()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WatchEveryTest);
+}
+
 ModalWatchdog::ModalWatchdog(bool failOnUnexpected) : m_fail(failOnUnexpected)
 {
+    living().append(this);
     m_timer = new QTimer(this);
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &ModalWatchdog::check);
@@ -19,6 +46,7 @@ ModalWatchdog::ModalWatchdog(bool failOnUnexpected) : m_fail(failOnUnexpected)
 
 ModalWatchdog::~ModalWatchdog()
 {
+    living().removeOne(this);
     if (!m_expected.empty())
         ADD_FAILURE() << m_expected.size() << " expected modal window(s) never shown";
 }
@@ -40,8 +68,7 @@ QString ModalWatchdog::describe(QWidget* modal)
 void ModalWatchdog::closeModal(QWidget* modal)
 {
     // Escape first, as a user would; a window that ignores it is made to go.
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(modal, &escape);
+    QTest::keyClick(modal, Qt::Key_Escape);
     if (!modal->isVisible())
         return;
     if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -57,6 +84,8 @@ void ModalWatchdog::failWrongWindow(QWidget* w, const char* expected)
 
 void ModalWatchdog::check()
 {
+    if (living().constLast() != this)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || m_handling.contains(modal))
         return;

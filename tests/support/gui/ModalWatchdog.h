@@ -5,6 +5,9 @@
 // that a run never hangs on a window nobody answers. A window still open
 // after its handler (a refused entry) goes to the next handler; a modal
 // window opened by a handler (a message over the dialog) too.
+//
+// The window test main keeps one watchdog for every test; a watchdog the
+// test makes itself takes over while it lives (the latest one made answers).
 
 #include <QMessageBox>
 #include <QObject>
@@ -74,5 +77,8 @@ private:
     QList<QWidget*> m_handling;  // windows whose handler is running
     bool m_fail = true;
 };
+
+// Makes the window test main give every test a watchdog of its own.
+void watchEveryTest();
 
 } // namespace vako::test

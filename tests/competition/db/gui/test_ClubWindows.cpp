@@ -1,7 +1,6 @@
 // The club management window Form2 and its dialogs, driven headless.
 #include "../RefDataFixture.h"
-#include "WindowDriving.h"
-#include "support/gui/Keys.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/Form2.h"
@@ -260,9 +259,9 @@ TEST_F(ClubWindows, NewClubDialog)
     EXPECT_EQ(d.Text5->text(), "3");
     EXPECT_EQ(d.Text3->text(), "INCONNUE");
     EXPECT_FALSE(d.Check1->isChecked());
+    ASSERT_TRUE(showActive(d));
     d.Text3->clear();
-    QFocusEvent leaving(QEvent::FocusOut);
-    QApplication::sendEvent(d.Text3, &leaving);
+    leave(d.Text3);
     EXPECT_EQ(d.Text3->text(), "INCONNUE");
 
     d.Text1->setText("alpha dojo");

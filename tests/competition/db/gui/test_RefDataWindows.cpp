@@ -1,7 +1,7 @@
 // The windows of the "&Catégories" menu: years, age categories and weight
 // categories, driven headless.
 #include "../RefDataFixture.h"
-#include "WindowDriving.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/Form100.h"
@@ -163,11 +163,10 @@ TEST_F(RefDataWindows, Form100EmptyGirlsNameBecomesInconnueAndDuplicatesAreRefus
 {
     cata("Minimes");
     Form100 d(c6);
-    d.show();
+    ASSERT_TRUE(showActive(d));
     d.Text1->setText("MINIMES");
     d.Text2->setText("Minimes");
-    QFocusEvent leaving(QEvent::FocusOut);   // leaving the girls' name box
-    QApplication::sendEvent(d.Text3, &leaving);
+    leave(d.Text3);   // the girls' name box, left empty
     EXPECT_EQ(d.Text3->text(), "INCONNUE");
     d.Command1->click();
     EXPECT_EQ(ts.dialogs.messages(),

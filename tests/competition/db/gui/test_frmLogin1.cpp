@@ -1,5 +1,5 @@
 // The password change dialog frmLogin1.
-#include "WindowDriving.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/frmLogin1.h"

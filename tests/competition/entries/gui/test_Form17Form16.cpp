@@ -1,6 +1,6 @@
 // The change and delete windows Form17 and Form16, driven headless.
 #include "../EntriesFixture.h"
-#include "Driving.h"
+#include "support/gui/Driving.h"
 
 #include "competition/entries/gui/Form16.h"
 #include "competition/entries/gui/Form17.h"

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vako;
@@ -63,8 +66,36 @@ const IniCase IniCases[] = {
      [](const QString& p) { return read(p, "K"); }, QString("1"), QByteArray("k=1\r\nK=2\r\n")},
     {"ReadMissingKey", QByteArray("A=1\r\n"),
      [](const QString& p) { return read(p, "B"); }, QString(), QByteArray("A=1\r\n")},
-    {"ReadBetweenFirstAndSecondEquals", QByteArray("K=a=b\r\n"),
-     [](const QString& p) { return read(p, "k"); }, QString("a"), QByteArray("K=a=b\r\n")},
+    {"ReadEverythingAfterTheFirstEquals", QByteArray("K=a=b\r\n"),
+     [](const QString& p) { return read(p, "k"); }, QString("a=b"), QByteArray("K=a=b\r\n")},
+    {"WriteValueHoldingEqualsReadsBackWhole", QByteArray("CLUB_NOM_CLUB=A\r\n"),
+     [](const QString& p) {
+         write(p, "CLUB_NOM_CLUB", "Judo=Club");
+         return read(p, "club_nom_club");
+     },
+     QString("Judo=Club"), QByteArray("CLUB_NOM_CLUB=Judo=Club\r\n")},
+    {"ReadDropsEveryLeadingByteOrderMark", QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "A=1\r\nB=2\r\n"),
+     [](const QString& p) { return read(p, "A"); }, QString("1"),
+     QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "A=1\r\nB=2\r\n")},
+    {"WriteAfterTwoByteOrderMarksKeepsTheOtherKeyAndWritesNoMark",
+     QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "A=1\r\nB=2\r\n"),
+     [](const QString& p) { return write(p, "A", "3"); }, true, QByteArray("A=3\r\nB=2\r\n")},
+    {"ByteOrderMarkAfterEmptyLinesIsNoPartOfTheKey", QByteArray("\n\r\xef\xbb\xbf" "A=1\r\nB=2\r\n"),
+     [](const QString& p) {
+         write(p, "B", "3");
+         return read(p, "a");
+     },
+     QString("1"), QByteArray("A=1\r\nB=3\r\n")},
+    {"KeyGivenWithAByteOrderMark", QByteArray("A=1\r\n"),
+     [](const QString& p) {
+         Ecrire_INI(QStringLiteral("\xfeff" "a"), QStringLiteral("2"), p);
+         return Lire_INI(QStringLiteral("\xfeff" "A"), p);
+     },
+     QString("2"), QByteArray("A=2\r\n")},
+    {"ByteOrderMarksBeforeWindows1252Text", QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "A=S\xc8TE\r\n"),
+     [](const QString& p) { return write(p, "B", "2"); }, true, QByteArray("A=S\xc3\x88TE\r\nB=2\r\n")},
+    {"Utf16WithByteOrderMark", QByteArray("\xff\xfe" "A\0=\0\xe8\0\r\0\n\0", 12),
+     [](const QString& p) { return read(p, "A"); }, QString("è"), QByteArray("\xff\xfe" "A\0=\0\xe8\0\r\0\n\0", 12)},
     {"ReadLineWithoutEquals", QByteArray("K\r\n"),
      [](const QString& p) { return read(p, "K"); }, QString(), QByteArray("K\r\n")},
     {"ReadLinesEndedByLineFeedOnly", QByteArray("A=1\nB=2\n"),
@@ -194,6 +225,117 @@ TEST(INIFile, FullDiskKeepsOldFile)
     FileSizeLimit full;
     ASSERT_TRUE(full.active());
     expectFailedWritesKeepOldFile(path, FullFile);
+}
+
+// ---- Files that are not settings files --------------------------------------------
+
+struct SpecialFileCase {
+    const char* name;
+    std::function<void(const QString&)> make;
+    std::function<bool(const QFileInfo&)> unchanged;
+};
+
+const SpecialFileCase SpecialFileCases[] = {
+    // Reading a FIFO would wait for a writer: start-up would hang.
+    {"Fifo", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+     [](const QFileInfo& f) { return !f.isFile() && f.exists() && !f.isSymLink(); }},
+    {"LinkToDevZero", [](const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p)); },
+     [](const QFileInfo& f) { return f.isSymLink() && f.symLinkTarget() == QStringLiteral("/dev/zero"); }},
+    {"LargerThanAnySettingsFile",
+     [](const QString& p) {
+         QFile f(p);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(f.resize(MaxSettingsFileBytes + 1));
+     },
+     [](const QFileInfo& f) { return f.isFile() && f.size() == MaxSettingsFileBytes + 1; }},
+};
+
+class SpecialFile : public ::testing::TestWithParam<SpecialFileCase> {};
+
+TEST_P(SpecialFile, ReadsAsNoKeyAndIsNeverWrittenOver)
+{
+    const QString path = freshSettingsFile();
+    GetParam().make(path);
+    EXPECT_EQ(Lire_INI(QStringLiteral("CLUB_NOM_CLUB"), path), QString());
+    EXPECT_TRUE(iniKeys(path).isEmpty());
+    EXPECT_FALSE(Ecrire_INI(QStringLiteral("CLUB_NOM_CLUB"), QStringLiteral("X"), path));
+    EXPECT_FALSE(Supprimer_INI(QStringLiteral("Poules"), path));
+    EXPECT_TRUE(GetParam().unchanged(QFileInfo(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SpecialFile, ::testing::ValuesIn(SpecialFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The file kept in memory -----------------------------------------------------------
+
+// Gives the file a modification time long past, as a file the program
+// finds at start-up.
+void agePastTheClockTick(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(const QString&)> change;   // done behind the program's back
+    QString seen;                                 // the value read after it
+};
+
+const QDateTime LongAgo = QDateTime::currentDateTime().addDays(-1);
+
+const ChangeCase ChangeCases[] = {
+    // Same size, rewritten in place at once: the clock may not have ticked.
+    {"RewrittenInPlaceAtOnce", [](const QString& p) { putBytes(p, "A=2\r\nB=1\r\n"); }, QStringLiteral("2")},
+    {"RenamedOver",
+     [](const QString& p) {
+         putBytes(p + QStringLiteral(".new"), "A=3\r\nB=1\r\n");
+         agePastTheClockTick(p + QStringLiteral(".new"), LongAgo);
+         QFile::remove(p);
+         QFile::rename(p + QStringLiteral(".new"), p);
+     },
+     QStringLiteral("3")},
+    {"Removed", [](const QString& p) { QFile::remove(p); }, QString()},
+    {"WrittenByTheProgram", [](const QString& p) { Ecrire_INI(QStringLiteral("a"), QStringLiteral("4"), p); },
+     QStringLiteral("4")},
+    // The same size and time as the file read: taken as unchanged, the
+    // value read before stands (the file is not read again).
+    {"SameStampKeptInMemory",
+     [](const QString& p) {
+         putBytes(p, "A=5\r\nB=1\r\n");
+         agePastTheClockTick(p, LongAgo);
+     },
+     QStringLiteral("1")},
+};
+
+class ChangedOnDisk : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangedOnDisk, IsReadAgain)
+{
+    const QString path = freshSettingsFile();
+    putBytes(path, "A=1\r\nB=1\r\n");
+    agePastTheClockTick(path, LongAgo);
+    ASSERT_EQ(Lire_INI(QStringLiteral("A"), path), QStringLiteral("1"));
+    GetParam().change(path);
+    EXPECT_EQ(Lire_INI(QStringLiteral("A"), path), GetParam().seen);
+    EXPECT_EQ(Lire_INI(QStringLiteral("B"), path), QFile::exists(path) ? QStringLiteral("1") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ChangedOnDisk, ::testing::ValuesIn(ChangeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A write keeps the other keys as they are on disk, even when another
+// program changed the file since the last read.
+TEST(INIFile, WriteStartsFromTheFileOnDisk)
+{
+    const QString path = freshSettingsFile();
+    putBytes(path, "A=1\r\n");
+    ASSERT_EQ(Lire_INI(QStringLiteral("A"), path), QStringLiteral("1"));
+    putBytes(path, "A=1\r\nC=7\r\n");
+    ASSERT_TRUE(Ecrire_INI(QStringLiteral("B"), QStringLiteral("2"), path));
+    EXPECT_EQ(bytesOf(path), QByteArray("A=1\r\nC=7\r\nB=2\r\n"));
+    EXPECT_EQ(Lire_INI(QStringLiteral("C"), path), QStringLiteral("7"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "app/gui/inputpwd.h"
-#include "support/gui/Keys.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QLabel>
@@ -96,8 +96,7 @@ TEST(inputpwd, CancelEscapeAndCloseAnswerMinusZero)
         inputpwd d;
         watchdog.expect([&](QWidget*) {
             d.Text1->setText("typed");
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(d.Text1, &esc);
+            QTest::keyClick(d.Text1, Qt::Key_Escape);
         });
         d.exec();
         EXPECT_EQ(d.pwd, "-0");

@@ -1,6 +1,6 @@
 // The judoka entry window Form15, driven headless.
 #include "../EntriesFixture.h"
-#include "Driving.h"
+#include "support/gui/Driving.h"
 
 #include "competition/entries/gui/Form15.h"
 #include "competition/entries/gui/JudokaFiche.h"
@@ -33,14 +33,6 @@ struct Form15Test : EntriesTest {
     JudokaFiche* f = nullptr;
 };
 
-QStringList texts(const QComboBox* c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
 } // namespace
 
 TEST_F(Form15Test, OpensEmptyWithItsListsAndTheNextNumber)
@@ -48,11 +40,11 @@ TEST_F(Form15Test, OpensEmptyWithItsListsAndTheNextNumber)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Nouveau judoka"));
     EXPECT_EQ(w->lblNumero->text(), QStringLiteral("1"));
     EXPECT_TRUE(f->optMasculin->isChecked());
-    EXPECT_EQ(texts(f->cboCata), (QStringList{"Benjamins", "Minimes", "Poussins"}));
+    EXPECT_EQ(comboTexts(f->cboCata), (QStringList{"Benjamins", "Minimes", "Poussins"}));
     EXPECT_EQ(f->cboCata->currentIndex(), -1);
     EXPECT_FALSE(f->txtPoids->isEnabled());
     // Present clubs only.
-    EXPECT_EQ(texts(f->cboClub), (QStringList{"Dojo Cherbourg", "Judo Club Vannes"}));
+    EXPECT_EQ(comboTexts(f->cboClub), (QStringList{"Dojo Cherbourg", "Judo Club Vannes"}));
     EXPECT_EQ(f->cboCeinture->count(), 18);
 }
 
@@ -63,7 +55,7 @@ TEST_F(Form15Test, LicenceFillsSexAndAgeCategoryAndMovesToTheWeight)
     enter(f->txtLicence);
     EXPECT_TRUE(ts.dialogs.messages().isEmpty()) << ts.dialogs.lastMessage().toStdString();
     EXPECT_TRUE(f->optFeminin->isChecked());
-    EXPECT_EQ(texts(f->cboCata), (QStringList{"Benjamines", "Minimes", "Poussines"}));
+    EXPECT_EQ(comboTexts(f->cboCata), (QStringList{"Benjamines", "Minimes", "Poussines"}));
     EXPECT_EQ(f->cboCata->currentText(), QStringLiteral("Benjamines"));
     EXPECT_EQ(QApplication::focusWidget(), f->txtPoids);
     // The weight categories of the girls of that category.

@@ -1,6 +1,7 @@
 #include "app/gui/MDIForm1.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QDialog>
@@ -21,16 +22,6 @@ using vako::test::TestServices;
 
 namespace {
 
-void walk(const QList<QAction*>& actions, const QString& prefix, QStringList& out)
-{
-    for (QAction* a : actions) {
-        const QString path = prefix.isEmpty() ? a->text() : prefix + "/" + a->text();
-        out << path + (a->isEnabled() ? "" : " (off)");
-        if (a->menu())
-            walk(a->menu()->actions(), path, out);
-    }
-}
-
 struct MDIForm1Fixture : ::testing::Test {
     TestServices services;
     ModalWatchdog watchdog;
@@ -42,12 +33,7 @@ struct MDIForm1Fixture : ::testing::Test {
         window.show();
         path = test::testRoot() + "/essai.cmp";
     }
-    QStringList tree()
-    {
-        QStringList out;
-        walk(window.menuBar()->actions(), QString(), out);
-        return out;
-    }
+    QStringList tree() { return test::menuTree(window.menuBar()); }
     // "&Ouvrir/Créer" of a new file, without password.
     void openCompetition()
     {
@@ -218,4 +204,16 @@ TEST_F(MDIForm1Fixture, BulkDeletionsAskForConfirmation)
             titles << s.in.value("title").toString();
     EXPECT_EQ(titles, (QStringList{"Confirmation de suppression de toutes les poules",
                                    "Confirmation de suppression de tous les sportifs"}));
+}
+
+// The items whose window is not built yet say so.
+TEST_F(MDIForm1Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
+{
+    for (QAction* a : {window.mnuValiderPresence, window.mnuListeCataParClubs, window.mnuListeCataParPoids,
+                       window.mnuListeParClub, window.mnuTableauxNouveau, window.mnuTableauxGestion,
+                       window.mnuClubsScores}) {
+        services.dialogs.clear();
+        a->trigger();
+        EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
+    }
 }

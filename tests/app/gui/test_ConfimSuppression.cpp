@@ -1,11 +1,10 @@
 #include "app/gui/ConfimSuppression.h"
-#include "support/gui/Keys.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using vako::test::ModalWatchdog;
@@ -28,4 +29,14 @@ TEST(ModalWatchdog, AWindowStillOpenAfterItsHandlerGoesToTheNextOne)
     QDialog dialog;
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(calls, 2);
+}
+
+// The test main watches every test: a stray modal window in a test that
+// made no watchdog of its own is closed, and fails the test.
+TEST(ModalWatchdog, EveryTestIsWatched)
+{
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    EXPECT_NONFATAL_FAILURE(answer = QMessageBox::question(nullptr, "Titre", "Égaré ?"),
+                            "unexpected modal window closed: Titre: Égaré ?");
+    EXPECT_EQ(answer, QMessageBox::No);
 }

@@ -2,7 +2,7 @@
 #include "app/gui/inputpwd.h"
 #include "platform/gui/QtDialogs.h"
 #include "support/FreshRoot.h"
-#include "support/gui/EventLoop.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QApplication>
@@ -170,8 +170,7 @@ TEST(QtDialogs, OpenModeAsksForAnExistingFile)
 TEST(QtDialogs, DialogDispatchesToTheRegisteredHandler)
 {
     QWidget window;
-    window.show();
-    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(vako::test::showActive(window));
 
     QVariantMap received;
     QWidget* parent = nullptr;

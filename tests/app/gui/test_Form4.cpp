@@ -7,7 +7,7 @@
 #include "platform/gui/QtDialogs.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
-#include "support/gui/EventLoop.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QDir>
@@ -42,27 +42,6 @@ const HotSpotCase kHotSpots[] = {
     {"Image7", "Liste de judokas pour compétition", {2880, 600, 2055, 2775}},
     {"Image8", "Liste des clubs", {5880, 960, 735, 975}},
 };
-
-// Menu texts of a menu bar as "menu/item/sub-item", with "(off)" for a
-// disabled entry.
-void walk(const QList<QAction*>& actions, const QString& prefix, QStringList& out)
-{
-    for (QAction* a : actions) {
-        if (a->isSeparator())
-            continue;
-        const QString path = prefix.isEmpty() ? a->text() : prefix + "/" + a->text();
-        out << path + (a->isEnabled() ? "" : " (off)");
-        if (a->menu())
-            walk(a->menu()->actions(), path, out);
-    }
-}
-
-QStringList menuTree(QMainWindow& w)
-{
-    QStringList out;
-    walk(w.menuBar()->actions(), QString(), out);
-    return out;
-}
 
 struct Form4Fixture : ::testing::Test {
     TestServices services;
@@ -138,7 +117,7 @@ TEST_F(Form4Fixture, BackgroundLeavesFiveHundredTwipsAtTheBottom)
 
 TEST_F(Form4Fixture, Menus)
 {
-    const QStringList tree = menuTree(form);
+    const QStringList tree = vako::test::menuTree(form.menuBar());
     const QStringList expected = {
         "&Fichier", "&Fichier/Ouvrir (off)", "&Fichier/Imprimante", "&Fichier/&Quitter",
         "&Club", "&Club/F&iches individuelles", "&Club/&Imprimer les fiches", "&Club/Tableau général",
@@ -246,7 +225,27 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    EXPECT_TRUE(services.dialogs.messages().isEmpty());
+    // Their windows are not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(19, "Fonction non disponible"));
+}
+
+// Every enabled item without a window of its own says so.
+TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
+{
+    QList<QAction*> items{form.mnuCategoriesAge, form.mnuSauvegardePersoCreer, form.mnuSauvegardePersoLire,
+                          form.mnuSauvegardePersoParametrer, form.mnuCompetitionFichiersNouvelle,
+                          form.mnuCompetitionFichiersSauvCreer, form.mnuCompetitionFichiersSauvRecuperer,
+                          form.mnuCompetitionOfficielleOuvrir, form.mnuCompetitionOfficielleNouvelle};
+    for (QAction* a : form.mnuExtention->findChildren<QAction*>()) {
+        if (!a->menu() && !a->isSeparator() && a != form.mnuExtention->menuAction())
+            items << a;
+    }
+    for (QAction* a : items) {
+        services.dialogs.clear();
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        a->trigger();
+        EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
+    }
 }
 
 TEST_F(Form4Fixture, PrinterItemAsksForThePrinter)

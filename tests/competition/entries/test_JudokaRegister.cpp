@@ -203,6 +203,7 @@ TEST_F(Register, FilteredListSkipsAJudokaOfAnUnknownClub)
 {
     add(QStringLiteral("ABEL"), QStringLiteral("Marc"), QStringLiteral("#INCONNUE#"), 1);
     add(QStringLiteral("ORPHELIN"), QStringLiteral("Luc"), QStringLiteral("#INCONNUE#"), 42);
+    ts.dialogs.expectCritical();
     const TextRows all = c6.Charge_Judokas_liste(-1, -1, -1, true);
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("Impossible de trouver le club n° 42"));

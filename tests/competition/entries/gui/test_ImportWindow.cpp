@@ -1,6 +1,6 @@
 // The import window Importer_Judokas, driven headless from its buttons.
 #include "../EntriesFixture.h"
-#include "Driving.h"
+#include "support/gui/Driving.h"
 
 #include "competition/entries/gui/Importer_Judokas.h"
 
