@@ -1,5 +1,6 @@
 // Test main for the windows: a headless QApplication, the French locale and
 // a fresh program root per test.
+#include "app/gui/ProgramDialogs.h"
 #include "support/FreshRoot.h"
 
 #include <QApplication>
@@ -12,5 +13,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     vako::test::installTestEnvironment();
+    // The program's own dialogs, as the program installs them at start-up.
+    vako::gui::installProgramDialogs();
     return RUN_ALL_TESTS();
 }
