@@ -21,15 +21,9 @@ void installProgramDialogs()
     ProgramDialogHandlers dialogs;
     dialogs.askPassword = &inputpwd::run;
     dialogs.confirmDeletion = &ConfimSuppression::run;
-    dialogs.changePassword = [](Dialogs&, QWidget* parent) {
-        const QVariantMap r = frmLogin1::run(parent, {}).toMap();
-        return PasswordChange{r.value(QStringLiteral("LoginSucceeded")).toBool(),
-                              r.value(QStringLiteral("oldmp")).toString(), r.value(QStringLiteral("newmp")).toString()};
-    };
-    dialogs.confirmPoolCreation = [](Dialogs&, QWidget* parent, const QString& caption, int n) {
-        Form105::run(parent, {{QStringLiteral("caption"), caption}, {QStringLiteral("nb_judokas"), n}});
-    };
-    dialogs.poolParameters = [](Dialogs&, QWidget* parent) { Form103::run(parent, {}); };
+    dialogs.changePassword = &frmLogin1::run;
+    dialogs.confirmPoolCreation = &Form105::run;
+    dialogs.poolParameters = &Form103::run;
     QtDialogs::setProgramDialogs(std::move(dialogs));
 
     // Progress windows: dialogs.progress(name, caption)
