@@ -7,8 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -103,28 +101,6 @@ public:
 
     // Form103: the pool-creation parameters, saved by the window.
     virtual void poolParameters() = 0;
-
-    // The former entry by window name, forwarding to the typed operations
-    // while its last callers move to them.
-    QVariant dialog(const QString& name, const QVariantMap& in = {})
-    {
-        const auto text = [&in](const char* key) { return in.value(QString::fromLatin1(key)).toString(); };
-        if (name == QLatin1String("inputpwd"))
-            return askPassword(text("title"), text("label")).value_or(QStringLiteral("-0"));
-        if (name == QLatin1String("ConfimSuppression"))
-            return confirmDeletion(text("title"), text("message"));
-        if (name == QLatin1String("frmLogin1")) {
-            const PasswordChange r = changePassword();
-            return QVariantMap{{QStringLiteral("LoginSucceeded"), r.accepted},
-                               {QStringLiteral("oldmp"), r.oldPassword},
-                               {QStringLiteral("newmp"), r.newPassword}};
-        }
-        if (name == QLatin1String("Form105"))
-            confirmPoolCreation(text("caption"), in.value(QStringLiteral("nb_judokas")).toInt());
-        else if (name == QLatin1String("Form103"))
-            poolParameters();
-        return QVariant();
-    }
 
     // ---- Status, pointer, progress, desktop ------------------------------------
 
