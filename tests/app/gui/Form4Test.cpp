@@ -343,6 +343,20 @@ TEST(Form4, StatusLineShowsWhatTheLogicWrites)
     dialogs.status("après la fermeture");  // the window is gone: nothing happens
 }
 
+TEST(Form4, StatusLineIsAlsoShownOverItByTheCompetitionWindow)
+{
+    QtDialogs dialogs;
+    SystemClock clock;
+    MersenneRandom random;
+    Services services{dialogs, clock, random};
+    Form4 form(services);
+    MDIForm1* competition = form.competitionWindow();
+    competition->show();
+    dialogs.status("La base de données compétition essai.cmp est ouverte.");
+    EXPECT_EQ(form.StatusBar1->currentMessage(), "La base de données compétition essai.cmp est ouverte.");
+    EXPECT_EQ(competition->statusBar()->currentMessage(), "La base de données compétition essai.cmp est ouverte.");
+}
+
 TEST_F(Form4Fixture, QuitClosesTheOpenCompetitionWithoutAQuestion)
 {
     MDIForm1* competition = form.competitionWindow();
