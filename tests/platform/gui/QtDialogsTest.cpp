@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -361,6 +363,17 @@ TEST(QtDialogs, UnknownProgressWindowStillAnswersAnObject)
 }
 
 // ---- Printer dialog ------------------------------------------------------------
+
+TEST(QtDialogs, CurrentPrinterWithoutAnyPrinterAsksThroughTheDialog)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer: the current printer is its default one";
+    ModalWatchdog watchdog;
+    watchdog.expect(ModalWatchdog::onDialog<QPrintDialog>([](QPrintDialog* d) { d->reject(); }));
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.currentPrinter(), nullptr);
+    EXPECT_EQ(watchdog.pending(), 0);
+}
 
 TEST(QtDialogs, CancelledPrinterDialogAnswersNoPrinter)
 {
