@@ -9,10 +9,10 @@ namespace vako {
 namespace {
 
 // The program prints whole documents: no page range, selection or current page.
-bool runDialog(QPrinter& printer, QWidget* parent)
+bool runDialog(QPrinter& printer, QWidget* parent, const QString& title)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -25,7 +25,7 @@ std::shared_ptr<QtPrinter> PrinterChooser::choose(QWidget* parent, int flags)
 {
     Q_UNUSED(flags);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!runDialog(*printer, parent))
+    if (!runDialog(*printer, parent, QStringLiteral("Imprimer")))
         return nullptr;
     return std::make_shared<QtPrinter>(std::move(printer));
 }
@@ -35,7 +35,7 @@ std::unique_ptr<QPrinter> PrinterChooser::setUp(QWidget* parent, const QPrinter*
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (current)
         copySetUp(*current, *printer);
-    if (!runDialog(*printer, parent))
+    if (!runDialog(*printer, parent, QStringLiteral("Imprimante")))
         return nullptr;
     return printer;
 }

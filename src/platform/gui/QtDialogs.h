@@ -5,10 +5,10 @@
 // modal dialogs.
 //
 // The program's own dialogs and progress windows are windows of the
-// application layer, which hands them over at start-up (installProgram-
-// Windows): one typed handler per dialog, each receiving these dialogs (for
-// the messages it shows) and the window to open over; progress windows by
-// window name. A dialog without a handler answers "cancelled".
+// application layer, which hands them over at start-up: one typed handler
+// per dialog, each receiving these dialogs (for the messages it shows) and
+// the window to open over; progress windows by window name. A dialog
+// without a handler is logged and answers "cancelled".
 
 #include "platform/dialogs/Dialogs.h"
 
