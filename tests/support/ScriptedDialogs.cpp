@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include "platform/print/RecordingPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace vako::test {
@@ -12,7 +14,12 @@ const char* kindName(Answer::Kind k)
     case Answer::Kind::Input: return "input";
     case Answer::Kind::File: return "file";
     case Answer::Kind::Printer: return "printer";
-    case Answer::Kind::Dialog: return "dialog";
+    case Answer::Kind::PrinterSetUp: return "printerSetUp";
+    case Answer::Kind::Password: return "askPassword";
+    case Answer::Kind::Deletion: return "confirmDeletion";
+    case Answer::Kind::PasswordChange: return "changePassword";
+    case Answer::Kind::PoolCreation: return "confirmPoolCreation";
+    case Answer::Kind::PoolParameters: return "poolParameters";
     }
     return "?";
 }
@@ -37,8 +44,7 @@ ScriptedDialogs::~ScriptedDialogs()
 void ScriptedDialogs::expectNothingLeft()
 {
     for (const Answer& a : m_script)
-        ADD_FAILURE() << "scripted answer never asked for: " << kindName(a.kind) << " "
-                      << a.name.toStdString() << a.text.toStdString();
+        ADD_FAILURE() << "scripted answer never asked for: " << kindName(a.kind) << " " << a.text.toStdString();
     m_script.clear();
     if (m_criticalsExpected > 0)
         ADD_FAILURE() << m_criticalsExpected << " announced critical message(s) never shown";
@@ -52,14 +58,29 @@ Answer ScriptedDialogs::take(Answer::Kind kind, const QString& what)
         Answer a;
         a.kind = kind;
         a.button = MsgResult::Cancel;
+        a.accepted = false;
         return a;
     }
     Answer a = m_script.front();
     m_script.pop_front();
-    if (a.kind != kind)
+    if (a.kind != kind) {
         ADD_FAILURE() << "expected a " << kindName(a.kind) << " prompt, got " << kindName(kind)
                       << ": " << what.toStdString();
+        // Answered as cancelled, whatever the script said.
+        Answer cancelled;
+        cancelled.kind = kind;
+        cancelled.button = MsgResult::Cancel;
+        cancelled.accepted = false;
+        return cancelled;
+    }
     return a;
+}
+
+Answer ScriptedDialogs::show(Shown s, Answer::Kind kind)
+{
+    s.kind = QString::fromLatin1(kindName(kind));
+    m_shown << s;
+    return take(kind, s.title + QLatin1Char(' ') + s.text);
 }
 
 MsgResult ScriptedDialogs::message(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title)
@@ -74,7 +95,7 @@ MsgResult ScriptedDialogs::message(const QString& text, MsgIcon icon, MsgButtons
     if (icon == MsgIcon::Critical) {
         if (m_criticalsExpected > 0)
             --m_criticalsExpected;
-        else
+        else if (!m_criticalsAllowed)
             ADD_FAILURE() << "critical message the test did not announce: " << title.toStdString() << ": "
                           << text.toStdString();
     }
@@ -112,17 +133,63 @@ std::shared_ptr<Printer> ScriptedDialogs::choosePrinter(int)
     return take(Answer::Kind::Printer, QStringLiteral("printer dialog")).printer;
 }
 
-QVariant ScriptedDialogs::dialog(const QString& name, const QVariantMap& in)
+bool ScriptedDialogs::setUpPrinter()
+{
+    const Answer a = show(Shown{}, Answer::Kind::PrinterSetUp);
+    if (!a.setUp)
+        return false;
+    m_runPrinter = a.setUp;
+    return true;
+}
+
+std::shared_ptr<Printer> ScriptedDialogs::currentPrinter()
 {
     Shown s;
-    s.kind = QStringLiteral("dialog");
-    s.text = name;
-    s.in = in;
+    s.kind = QStringLiteral("currentPrinter");
     m_shown << s;
-    Answer a = take(Answer::Kind::Dialog, name);
-    if (a.kind == Answer::Kind::Dialog && a.name != name)
-        ADD_FAILURE() << "expected dialog " << a.name.toStdString() << ", got " << name.toStdString();
-    return a.value;
+    std::shared_ptr<Printer> p = m_runPrinter ? m_runPrinter() : std::make_shared<RecordingPrinter>();
+    m_printers << p;
+    return p;
+}
+
+std::optional<QString> ScriptedDialogs::askPassword(const QString& title, const QString& label)
+{
+    Shown s;
+    s.title = title;
+    s.text = label;
+    const Answer a = show(s, Answer::Kind::Password);
+    if (!a.accepted)
+        return std::nullopt;
+    return a.text;
+}
+
+bool ScriptedDialogs::confirmDeletion(const QString& title, const QString& message)
+{
+    Shown s;
+    s.title = title;
+    s.text = message;
+    return show(s, Answer::Kind::Deletion).accepted;
+}
+
+PasswordChange ScriptedDialogs::changePassword()
+{
+    const Answer a = show(Shown{}, Answer::Kind::PasswordChange);
+    if (!a.accepted)
+        return {};
+    return PasswordChange{true, a.text, a.newPassword};
+}
+
+void ScriptedDialogs::confirmPoolCreation(const QString& caption, int nbJudokas)
+{
+    Shown s;
+    s.title = caption;
+    s.count = nbJudokas;
+    show(s, Answer::Kind::PoolCreation);
+}
+
+void ScriptedDialogs::poolParameters()
+{
+    show(Shown{}, Answer::Kind::PoolParameters);
 }
 
 std::unique_ptr<ProgressWindow> ScriptedDialogs::progress(const QString& name, const QString& caption)

@@ -3,6 +3,7 @@
 #include "app/ProgramInfo.h"
 #include "app/StartupHooks.h"
 #include "app/gui/Form1.h"
+#include "app/gui/ProgramDialogs.h"
 #include "app/gui/VakoApplication.h"
 #include "competition/pools/Class10.h"
 #include "platform/dialogs/Clock.h"
@@ -55,6 +56,7 @@ int runApplication(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installFrenchTranslations(app);
 
+    installProgramDialogs();
     QtDialogs dialogs;
     SystemClock clock;
     MersenneRandom random(quint64(clock.now().toMSecsSinceEpoch()));

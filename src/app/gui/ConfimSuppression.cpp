@@ -81,10 +81,10 @@ void ConfimSuppression::Command2_Click()
     reject();
 }
 
-QVariant ConfimSuppression::run(QWidget* parent, const QVariantMap& in)
+bool ConfimSuppression::run(Dialogs&, QWidget* parent, const QString& title, const QString& message)
 {
     ConfimSuppression dlg(parent);
-    dlg.Init(in.value(QStringLiteral("title")).toString(), in.value(QStringLiteral("message")).toString());
+    dlg.Init(title, message);
     dlg.exec();
     return dlg.Result;
 }

@@ -3,11 +3,14 @@
 // user must type "OUI" before the deletion is accepted.
 
 #include <QDialog>
-#include <QVariantMap>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace vako {
+class Dialogs;
+}
 
 namespace vako::gui {
 
@@ -30,9 +33,8 @@ public:
     QPushButton* Command1 = nullptr;  // "J'ai compris et je valide la suppression"
     QPushButton* Command2 = nullptr;  // "Annuler"
 
-    // Program dialog "ConfimSuppression": in "title", "message"; answers
-    // Result (bool).
-    static QVariant run(QWidget* parent, const QVariantMap& in);
+    // The program dialog: true when the deletion was confirmed.
+    static bool run(Dialogs& ui, QWidget* parent, const QString& title, const QString& message);
 
 private slots:
     void Text1_Change();

@@ -7,7 +7,7 @@
 #include "app/gui/frmAbout.h"
 #include "app/gui/FonctionNonDisponible.h"
 #include "platform/dialogs/Services.h"
-#include "platform/gui/QtDialogs.h"
+#include "platform/gui/StatusBarSink.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -98,21 +98,11 @@ Form4::Form4(Services& services, QWidget* parent)
     buildPicture();
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    if (auto* qt = dynamic_cast<QtDialogs*>(&m_services.dialogs)) {
-        QPointer<QStatusBar> bar = StatusBar1;
-        qt->setStatusSink([bar](const QString& text) {
-            if (bar)
-                bar->showMessage(text);
-        });
-    }
+    showStatusIn(m_services.dialogs, StatusBar1);
     resize(900, 600);
 }
 
-Form4::~Form4()
-{
-    if (auto* qt = dynamic_cast<QtDialogs*>(&m_services.dialogs))
-        qt->setStatusSink(nullptr);
-}
+Form4::~Form4() = default;
 
 void Form4::buildMenus()
 {
@@ -259,9 +249,10 @@ void Form4::setClubDatabaseOpener(std::function<bool(bool)> opener)
 
 // ---- "&Fichier" -------------------------------------------------------------
 
+// The printer chosen is kept as the printer of the run.
 void Form4::mnuImprimante_Click()
 {
-    m_services.dialogs.choosePrinter(64);
+    m_services.dialogs.setUpPrinter();
 }
 
 void Form4::mnuQuitter_Click()

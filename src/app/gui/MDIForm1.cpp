@@ -5,6 +5,7 @@
 #include "competition/entries/gui/FenetresJudokas.h"
 #include "competition/pools/gui/FenetresPoules.h"
 #include "platform/dialogs/Services.h"
+#include "platform/gui/StatusBarSink.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace vako::gui {
 
@@ -28,6 +30,9 @@ MDIForm1::MDIForm1(Services& services, QWidget* parent)
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea);
     buildMenus();
+    // The status line, visible while this window covers the club window.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    showStatusIn(m_services.dialogs, statusBar());
     resize(900, 600);
     Active_menus(false);
 }

@@ -1,5 +1,6 @@
 #include "app/gui/ProgramDialogs.h"
 
+#include "app/ProgramInfo.h"
 #include "app/gui/ConfimSuppression.h"
 #include "app/gui/Form107.h"
 #include "app/gui/Form13.h"
@@ -13,14 +14,17 @@ namespace vako::gui {
 
 // One line per window. The windows live in a static library: naming them
 // here is what brings them into the program.
-void registerProgramDialogs()
+void installProgramDialogs()
 {
-    // Modal dialogs: dialogs.dialog(name, in)
-    QtDialogs::registerDialog(QStringLiteral("inputpwd"), &inputpwd::run);
-    QtDialogs::registerDialog(QStringLiteral("ConfimSuppression"), &ConfimSuppression::run);
-    QtDialogs::registerDialog(QStringLiteral("frmLogin1"), &frmLogin1::run);
-    QtDialogs::registerDialog(QStringLiteral("Form103"), &Form103::run);
-    QtDialogs::registerDialog(QStringLiteral("Form105"), &Form105::run);
+    QtDialogs::setDefaultTitle(ProgramInfo::title());
+
+    ProgramDialogHandlers dialogs;
+    dialogs.askPassword = &inputpwd::run;
+    dialogs.confirmDeletion = &ConfimSuppression::run;
+    dialogs.changePassword = &frmLogin1::run;
+    dialogs.confirmPoolCreation = &Form105::run;
+    dialogs.poolParameters = &Form103::run;
+    QtDialogs::setProgramDialogs(std::move(dialogs));
 
     // Progress windows: dialogs.progress(name, caption)
     QtDialogs::registerProgress(QStringLiteral("Form107"), &Form107::open);

@@ -1,10 +1,11 @@
 #pragma once
-// The program dialogs and progress windows that the logic reaches by name.
+// The program's own dialogs and progress windows, handed to the Qt dialogs.
 
 namespace vako::gui {
 
-// Registers every program dialog and progress window with QtDialogs; run
-// once, at the first use of the Qt dialogs.
-void registerProgramDialogs();
+// Installs every program dialog and progress window, and the program's
+// title for message boxes shown without one, in the Qt dialogs; run once at
+// start-up, before the first window.
+void installProgramDialogs();
 
 } // namespace vako::gui

@@ -1,11 +1,10 @@
 #include "app/gui/inputpwd.h"
 
-#include "app/ProgramInfo.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,9 +12,10 @@ namespace vako::gui {
 
 const QString inputpwd::Annule = QStringLiteral("-0");
 
-inputpwd::inputpwd(QWidget* parent)
+inputpwd::inputpwd(Dialogs& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_ui(ui)
 {
     setObjectName(QStringLiteral("inputpwd"));
     setWindowTitle(QStringLiteral("Mot de passe"));
@@ -66,15 +66,13 @@ void inputpwd::Command1_Click()
 {
     const QString text = Text1->text();
     if (text.isEmpty()) {
-        QMessageBox::information(this, ProgramInfo::title(),
-                                 QStringLiteral("Mot de passe vide non autorisé"));
+        m_ui.inform(QStringLiteral("Mot de passe vide non autorisé"), MsgIcon::Information);
         Text1->setFocus();
         return;
     }
     if (hasForbiddenCharacter(text)) {
         Text1->clear();
-        QMessageBox::warning(this, ProgramInfo::title(),
-                             QStringLiteral("Le mot de passe contient des carractères interdits"));
+        m_ui.inform(QStringLiteral("Le mot de passe contient des carractères interdits"), MsgIcon::Exclamation);
         Text1->setFocus();
         return;
     }
@@ -94,15 +92,14 @@ void inputpwd::reject()
     QDialog::reject();
 }
 
-QVariant inputpwd::run(QWidget* parent, const QVariantMap& in)
+std::optional<QString> inputpwd::run(Dialogs& ui, QWidget* parent, const QString& title, const QString& label)
 {
-    inputpwd dlg(parent);
-    const QString title = in.value(QStringLiteral("title")).toString();
+    inputpwd dlg(ui, parent);
     if (!title.isEmpty())
         dlg.setWindowTitle(title);
-    if (in.contains(QStringLiteral("label")))
-        dlg.setLabel(in.value(QStringLiteral("label")).toString());
-    dlg.exec();
+    dlg.setLabel(label);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
     return dlg.pwd;
 }
 

@@ -3,11 +3,15 @@
 // password and the characters ? , . ; ! # / \.
 
 #include <QDialog>
-#include <QVariantMap>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace vako {
+class Dialogs;
+}
 
 namespace vako::gui {
 
@@ -16,7 +20,8 @@ class inputpwd : public QDialog {
 public:
     static const QString Annule;  // "-0": what "Annuler" hands back
 
-    explicit inputpwd(QWidget* parent = nullptr);
+    // The refusals are shown through `ui`.
+    explicit inputpwd(Dialogs& ui, QWidget* parent = nullptr);
 
     void setLabel(const QString& text);
     // The entry after "OK", or "-0" after "Annuler".
@@ -30,9 +35,8 @@ public:
     // True when the password holds one of the refused characters.
     static bool hasForbiddenCharacter(const QString& password);
 
-    // Program dialog "inputpwd": in "title", "label"; answers the typed
-    // text, or "-0" for "Annuler".
-    static QVariant run(QWidget* parent, const QVariantMap& in);
+    // The program dialog: the typed text, or nothing after "Annuler".
+    static std::optional<QString> run(Dialogs& ui, QWidget* parent, const QString& title, const QString& label);
 
 private slots:
     void Command1_Click();
@@ -40,6 +44,9 @@ private slots:
 
 protected:
     void reject() override;
+
+private:
+    Dialogs& m_ui;
 };
 
 } // namespace vako::gui

@@ -77,10 +77,9 @@ QString Class6::Ouvre_fichier(const QString& extention, const QString& type_fich
 
 QString Class6::pwd(bool une_question)
 {
+    // "Annuler" answers "-0", as a typed "-0" does.
     auto ask = [this](const QString& title, const QString& label) {
-        return m_services.dialogs
-            .dialog(QStringLiteral("inputpwd"), {{QStringLiteral("title"), title}, {QStringLiteral("label"), label}})
-            .toString();
+        return m_services.dialogs.askPassword(title, label).value_or(kCancelled);
     };
     if (une_question)
         return ask(QStringLiteral("Mot de passe"), QStringLiteral("Mot de passe"));
@@ -332,20 +331,11 @@ void Class6::Supprime_Tous_Les_Sportifs()
     tr.commit();
 }
 
-namespace {
-bool confirmDeletion(Dialogs& ui, const QString& title, const QString& message)
-{
-    return ui.dialog(QStringLiteral("ConfimSuppression"),
-                     {{QStringLiteral("title"), title}, {QStringLiteral("message"), message}})
-        .toBool();
-}
-} // namespace
-
 void Class6::Menu_Supprimer_Tous_Les_Sportifs()
 {
     Dialogs& ui = m_services.dialogs;
-    if (!confirmDeletion(ui, QStringLiteral("Confirmation de suppression de tous les sportifs"),
-                         QStringLiteral("Vous allez supprimer tous les judokas du fichier compétition de façon définitive !")))
+    if (!ui.confirmDeletion(QStringLiteral("Confirmation de suppression de tous les sportifs"),
+                            QStringLiteral("Vous allez supprimer tous les judokas du fichier compétition de façon définitive !")))
         return;
     try {
         Supprime_Tous_Les_Sportifs();
@@ -358,8 +348,8 @@ void Class6::Menu_Supprimer_Tous_Les_Sportifs()
 void Class6::Menu_Supprimer_Toutes_Les_Poules()
 {
     Dialogs& ui = m_services.dialogs;
-    if (!confirmDeletion(ui, QStringLiteral("Confirmation de suppression de toutes les poules"),
-                         QStringLiteral("Vous allez supprimer toutes les poules du fichier compétition de façon définitive !")))
+    if (!ui.confirmDeletion(QStringLiteral("Confirmation de suppression de toutes les poules"),
+                            QStringLiteral("Vous allez supprimer toutes les poules du fichier compétition de façon définitive !")))
         return;
     try {
         Supprime_Tous_Les_Tableaux();

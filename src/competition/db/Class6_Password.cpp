@@ -9,10 +9,9 @@ using dao::DaoError;
 
 void Class6::Menu_Changer_Mot_De_Passe()
 {
-    // frmLogin1 hands back LoginSucceeded, oldmp and newmp.
-    const QVariantMap r = services().dialogs.dialog(QStringLiteral("frmLogin1")).toMap();
-    if (r.value(QStringLiteral("LoginSucceeded")).toBool())
-        Compet_Base_chg_PWD(r.value(QStringLiteral("oldmp")).toString(), r.value(QStringLiteral("newmp")).toString());
+    const PasswordChange r = services().dialogs.changePassword();
+    if (r.accepted)
+        Compet_Base_chg_PWD(r.oldPassword, r.newPassword);
 }
 
 void Class6::Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd)

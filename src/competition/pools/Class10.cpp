@@ -140,7 +140,7 @@ void Class10::Def_Pts_Fct_Class(qint16 first, qint16 second, qint16 third, qint1
 
 void Class10::Parametre_Creation()
 {
-    m_services.dialogs.dialog(QStringLiteral("Form103"));
+    m_services.dialogs.poolParameters();
 }
 
 void Class10::ResetRegistreCompetition()

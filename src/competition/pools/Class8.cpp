@@ -51,9 +51,7 @@ QList<qint16> Class8::Creation_Auto(const TextRows& list, qint16 cata, qint16 ca
         return {};
     const int n = int(list.size());
     if (m_regedit.Confirm_Nb_Param_Poules())
-        m_services.dialogs.dialog(QStringLiteral("Form105"),
-                                  {{QStringLiteral("caption"), QStringLiteral("Création des poules, Choix des paramètres")},
-                                   {QStringLiteral("nb_judokas"), n}});
+        m_services.dialogs.confirmPoolCreation(QStringLiteral("Création des poules, Choix des paramètres"), n);
     const QList<qint16> tableaux = Crea_Poules_Auto(list, n, cata, catp, sexe);
     if (!tableaux.isEmpty() && Impr_Tableau_Hook
         && m_services.dialogs.askYesNo(QStringLiteral("Imprimer le ou les tableaux créés ?"), MsgIcon::Information)) {

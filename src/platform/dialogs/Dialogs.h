@@ -1,14 +1,14 @@
 #pragma once
 // The one seam through which the logic talks to the user: message boxes,
 // questions, input boxes, file and printer dialogs, the program's own small
-// modal dialogs, the status line and progress windows. The program uses the
-// Qt implementation (gui library); tests use a scripted one.
+// modal dialogs (one typed operation each), the status line, progress
+// windows, the clipboard and the bell. The program uses the Qt
+// implementation (gui library); tests use a scripted one.
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <QVariantMap>
 #include <memory>
+#include <optional>
 
 namespace vako {
 
@@ -25,6 +25,16 @@ struct FileDialogRequest {
     QString defaultSuffix;   // without the dot
     QString directory;       // starting folder, may be empty
     bool save = false;       // true: a name that does not exist yet is accepted
+    // Save dialog only: choosing a file that exists asks whether to replace
+    // it (answering no goes back to the dialog).
+    bool confirmOverwrite = false;
+};
+
+// What the password change dialog (frmLogin1) hands back.
+struct PasswordChange {
+    bool accepted = false;   // "OK" with the new password typed twice alike
+    QString oldPassword;
+    QString newPassword;
 };
 
 // A progress window shown during a long operation (the structure check
@@ -59,13 +69,43 @@ public:
     // dialog flags the caller asks for.
     virtual std::shared_ptr<Printer> choosePrinter(int flags = 64) = 0;
 
-    // One of the program's own modal dialogs (inputpwd, frmLogin1,
-    // ConfimSuppression, Form105, ...), named by its window name. `in` carries
-    // what the dialog is initialised with; the result is what the dialog hands
-    // back, as the caller of that dialog documents it.
-    virtual QVariant dialog(const QString& name, const QVariantMap& in = {}) = 0;
+    // Printer set-up ("Imprimante" of the club main window): the printer
+    // chosen becomes the current printer for the rest of the run. False
+    // when the user cancelled (the current printer stays as it was).
+    virtual bool setUpPrinter() = 0;
 
-    // Status line of the club main window.
+    // "The printer", for printouts made without a dialog: the printer chosen
+    // with setUpPrinter() during the run, else the system's default printer;
+    // when the machine has no printer at all, the printer dialog (which can
+    // print to a PDF file). A new document each call; nullptr when that
+    // dialog was cancelled.
+    virtual std::shared_ptr<Printer> currentPrinter() = 0;
+
+    // ---- The program's own modal dialogs -------------------------------------
+
+    // inputpwd: a masked password entry; the password typed, or nothing when
+    // the user cancelled.
+    virtual std::optional<QString> askPassword(const QString& title, const QString& label) = 0;
+
+    // ConfimSuppression: a deletion that cannot be undone, confirmed by
+    // typing "OUI"; true when confirmed.
+    virtual bool confirmDeletion(const QString& title, const QString& message) = 0;
+
+    // frmLogin1: the old password and the new one typed twice.
+    virtual PasswordChange changePassword() = 0;
+
+    // Form105: before an automatic pool creation of `nbJudokas` judokas, the
+    // pool size and pools per table can be changed (and are saved) while a
+    // simulation shows what they give.
+    virtual void confirmPoolCreation(const QString& caption, int nbJudokas) = 0;
+
+    // Form103: the pool-creation parameters, saved by the window.
+    virtual void poolParameters() = 0;
+
+    // ---- Status, pointer, progress, desktop ------------------------------------
+
+    // Status line of the club main window (and of the competition window
+    // while it is shown over it).
     virtual void status(const QString& text) = 0;
 
     // Hourglass pointer on or off.
@@ -76,6 +116,12 @@ public:
 
     // Opens a web page or a file with the desktop's default application.
     virtual bool openUrl(const QString& url) = 0;
+
+    // Puts a plain text on the system clipboard.
+    virtual void setClipboardText(const QString& text) = 0;
+
+    // Sounds the bell.
+    virtual void beep() = 0;
 
     // Convenience wrappers over message().
     void inform(const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = QString())

@@ -1,15 +1,17 @@
 #include "platform/gui/QtDialogs.h"
 
-#include "app/ProgramInfo.h"
-#include "app/gui/ProgramDialogs.h"
 #include "platform/gui/PrinterChooser.h"
+#include "platform/gui/QtPrinter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 #include <QtDebug>
@@ -18,21 +20,27 @@ namespace vako {
 
 namespace {
 
+// What the application layer installed at start-up.
 struct Registry {
-    QHash<QString, QtDialogs::DialogHandler> dialogs;
+    ProgramDialogHandlers dialogs;
     QHash<QString, QtDialogs::ProgressFactory> progress;
+    QString defaultTitle;
 };
 
-// The registry, filled with the program's dialogs at first use.
 Registry& registry()
 {
     static Registry r;
-    static bool filled = false;
-    if (!filled) {
-        filled = true;
-        gui::registerProgramDialogs();
-    }
     return r;
+}
+
+// A program dialog the application did not install: logged, and answered
+// as if cancelled.
+template <class Handler>
+bool installed(const Handler& handler, const char* name)
+{
+    if (!handler)
+        qWarning("QtDialogs: the program dialog \"%s\" is not installed", name);
+    return bool(handler);
 }
 
 // A progress window that shows nothing (unknown window name).
@@ -110,10 +118,12 @@ void frenchButtons(QMessageBox& box)
 
 QString titleOr(const QString& title)
 {
-    return title.isEmpty() ? ProgramInfo::title() : title;
+    return title.isEmpty() ? registry().defaultTitle : title;
 }
 
 } // namespace
+
+QtDialogs::QtDialogs() = default;
 
 QtDialogs::~QtDialogs()
 {
@@ -121,14 +131,14 @@ QtDialogs::~QtDialogs()
         busy(false);
 }
 
-void QtDialogs::registerDialog(const QString& name, DialogHandler handler)
+void QtDialogs::setProgramDialogs(ProgramDialogHandlers handlers)
 {
-    registry().dialogs.insert(name, std::move(handler));
+    registry().dialogs = std::move(handlers);
 }
 
-bool QtDialogs::hasDialog(const QString& name)
+void QtDialogs::setDefaultTitle(const QString& title)
 {
-    return registry().dialogs.contains(name);
+    registry().defaultTitle = title;
 }
 
 void QtDialogs::registerProgress(const QString& name, ProgressFactory factory)
@@ -166,12 +176,15 @@ QString QtDialogs::fileName(const FileDialogRequest& request)
 {
     QFileDialog dlg(dialogParent(), request.title, request.directory, request.filter);
     if (request.save) {
-        // A new name is accepted as it is; an existing file is simply chosen.
+        // A new name is accepted as it is; an existing file is chosen as it
+        // is too, unless the caller wants the replacement confirmed (asked
+        // below, in French, through message()).
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
         // The competition file is opened or created through this dialog.
-        dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Ouvrir"));
+        if (!request.confirmOverwrite)
+            dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Ouvrir"));
     } else {
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(QFileDialog::ExistingFile);
@@ -181,31 +194,112 @@ QString QtDialogs::fileName(const FileDialogRequest& request)
     // Shows the filter's own description ("Fichier compétition (*.CMP)"),
     // not the patterns Qt matches with.
     dlg.setOption(QFileDialog::HideNameFilterDetails, true);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return QString();
-    return dlg.selectedFiles().constFirst();
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        const QString chosen = dlg.selectedFiles().constFirst();
+        if (!request.save || !request.confirmOverwrite || !QFileInfo::exists(chosen))
+            return chosen;
+        const QString question = QStringLiteral("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?")
+                                     .arg(QFileInfo(chosen).fileName());
+        if (message(question, MsgIcon::Exclamation, MsgButtons::YesNo, request.title) == MsgResult::Yes)
+            return chosen;
+        dlg.selectFile(chosen);
+    }
 }
+
+namespace {
+
+// A failed end of document (a PDF file that could not be written, a printer
+// error) is told to the user: the document is not printed.
+std::shared_ptr<Printer> reporting(std::shared_ptr<QtPrinter> printer, Dialogs& dialogs)
+{
+    if (printer)
+        printer->setFailureReport([&dialogs](const QString& text) {
+            dialogs.message(text, MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Erreur"));
+        });
+    return printer;
+}
+
+} // namespace
 
 std::shared_ptr<Printer> QtDialogs::choosePrinter(int flags)
 {
-    return PrinterChooser::choose(dialogParent(), flags);
+    return reporting(PrinterChooser::choose(dialogParent(), flags), *this);
 }
 
-QVariant QtDialogs::dialog(const QString& name, const QVariantMap& in)
+bool QtDialogs::setUpPrinter()
 {
-    const auto it = registry().dialogs.constFind(name);
-    if (it == registry().dialogs.constEnd() || !*it) {
-        qWarning("QtDialogs: no dialog registered under the name \"%s\"", qPrintable(name));
-        return QVariant();
-    }
-    const DialogHandler handler = *it; // the handler may register others
-    return handler(dialogParent(), in);
+    std::unique_ptr<QPrinter> chosen = PrinterChooser::setUp(dialogParent(), m_chosen.get());
+    if (!chosen)
+        return false;
+    m_chosen = std::move(chosen);
+    return true;
+}
+
+std::shared_ptr<Printer> QtDialogs::currentPrinter()
+{
+    if (m_chosen)
+        return reporting(PrinterChooser::printerLike(*m_chosen), *this);
+    if (std::shared_ptr<QtPrinter> p = PrinterChooser::systemDefault())
+        return reporting(std::move(p), *this);
+    // No printer on this machine: the dialog offers printing to a PDF file.
+    return choosePrinter(64);
+}
+
+std::optional<QString> QtDialogs::askPassword(const QString& title, const QString& label)
+{
+    const auto handler = registry().dialogs.askPassword;
+    if (!installed(handler, "inputpwd"))
+        return std::nullopt;
+    return handler(*this, dialogParent(), title, label);
+}
+
+bool QtDialogs::confirmDeletion(const QString& title, const QString& message)
+{
+    const auto handler = registry().dialogs.confirmDeletion;
+    return installed(handler, "ConfimSuppression") && handler(*this, dialogParent(), title, message);
+}
+
+PasswordChange QtDialogs::changePassword()
+{
+    const auto handler = registry().dialogs.changePassword;
+    if (!installed(handler, "frmLogin1"))
+        return {};
+    return handler(*this, dialogParent());
+}
+
+void QtDialogs::confirmPoolCreation(const QString& caption, int nbJudokas)
+{
+    const auto handler = registry().dialogs.confirmPoolCreation;
+    if (installed(handler, "Form105"))
+        handler(*this, dialogParent(), caption, nbJudokas);
+}
+
+void QtDialogs::poolParameters()
+{
+    const auto handler = registry().dialogs.poolParameters;
+    if (installed(handler, "Form103"))
+        handler(*this, dialogParent());
+}
+
+void QtDialogs::addStatusSink(QObject* owner, std::function<void(QString)> sink)
+{
+    removeStatusSink(owner);
+    m_statusSinks.append({owner, std::move(sink)});
+}
+
+void QtDialogs::removeStatusSink(QObject* owner)
+{
+    m_statusSinks.removeIf([owner](const StatusSink& s) { return !s.owner || s.owner == owner; });
 }
 
 void QtDialogs::status(const QString& text)
 {
-    if (m_statusSink)
-        m_statusSink(text);
+    const QList<StatusSink> sinks = m_statusSinks; // a sink may remove itself
+    for (const StatusSink& s : sinks)
+        if (s.owner && s.write)
+            s.write(text);
 }
 
 void QtDialogs::busy(bool on)
@@ -234,6 +328,16 @@ std::unique_ptr<ProgressWindow> QtDialogs::progress(const QString& name, const Q
 bool QtDialogs::openUrl(const QString& url)
 {
     return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+void QtDialogs::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+void QtDialogs::beep()
+{
+    QApplication::beep();
 }
 
 } // namespace vako

@@ -1,8 +1,10 @@
 #include "platform/gui/QtPrinter.h"
 
 #include "platform/print/PainterPrinter.h"
+#include "platform/print/PdfPrinter.h"
 
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 
 namespace vako {
@@ -37,10 +39,29 @@ void QtPrinter::outputEnd()
 
 void QtPrinter::send(QPrinter& target)
 {
+    // A file, not the pages a preview window draws with its own engine.
+    const bool toFile = target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty()
+                        && target.paintEngine() && target.paintEngine()->type() == QPaintEngine::Pdf;
+    if (toFile) {
+        PdfPrinter file(target.outputFileName(), target.pageLayout(), target.resolution());
+        file.playBack(*this);
+        if (!file.lastError().isEmpty())
+            fail(file.lastError());
+        return;
+    }
     PainterPrinter painter(target);
     painter.playBack(*this);
     if (!painter.lastError().isEmpty())
-        m_error = painter.lastError();
+        fail(painter.lastError());
+    else if (target.printerState() == QPrinter::Error)
+        fail(QStringLiteral("Le document n'a pas pu être envoyé à l'imprimante %1.").arg(target.printerName()));
+}
+
+void QtPrinter::fail(const QString& text)
+{
+    m_error = text;
+    if (m_report)
+        m_report(text);
 }
 
 void QtPrinter::showPreview()

@@ -137,6 +137,8 @@ void PainterPrinter::render(QPainter& painter, const PrintCall& call, double dpi
         const QFont font = referenceFont(call.font);
         const double emMmPerRefPixel = emMm(call.font) / ReferencePixelSize;
         painter.translate(p1);
+        if (call.angle != 0)
+            painter.rotate(-call.angle); // anticlockwise on the page
         painter.scale(px(emMmPerRefPixel), py(emMmPerRefPixel));
         painter.setFont(font);
         painter.setPen(call.color);
@@ -170,14 +172,14 @@ void PainterPrinter::render(QPainter& painter, const PrintCall& call, double dpi
 
 void PainterPrinter::playBack(const RecordingPrinter& recording)
 {
-    setOrientation(recording.orientation());
+    setOrientation(recording.pageOrientation(1));
     for (const PrintCall& call : recording.calls()) {
-        while (page() < call.page)
+        while (page() < call.page) {
             newPage();
-        output(call);
+            setOrientation(recording.pageOrientation(page()));
+        }
+        draw(call);
     }
-    while (page() < recording.pageCount())
-        newPage();
     endDoc();
 }
 

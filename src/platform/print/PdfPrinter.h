@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
     // marginsMm: the unprintable border of the page, none by default.
     explicit PdfPrinter(const QString& path, const QMarginsF& marginsMm = QMarginsF(),
                         int resolution = DefaultPrintResolution);
+    // A page of another size or margins (the printer dialog's "print to file").
+    PdfPrinter(const QString& path, const QPageLayout& layout, int resolution);
     ~PdfPrinter() override;
 
     QString path() const { return m_path; }

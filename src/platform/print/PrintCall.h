@@ -35,6 +35,9 @@ struct PrintCall {
     double xMm = 0, yMm = 0, x2Mm = 0, y2Mm = 0;
     double radiusMm = 0;
 
+    // Rotated text: (x, y) is the point the text turns around, its own top
+    // left corner; (x2, y2) the bottom right corner before turning.
+    double angle = 0;            // degrees anticlockwise, text only
     QString text;                // one line of text
     PrintFont font;              // text only
     QColor color = Qt::black;    // text colour or pen colour

@@ -24,7 +24,9 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
-    // Orientation: set before anything is drawn on the first page.
+    // Orientation: set before anything is drawn on a page. A page keeps the
+    // orientation in force when it began, so that it may change at a page
+    // break (one document of portrait and landscape pages).
     virtual void setOrientation(PrinterOrientation o) = 0;
     virtual PrinterOrientation orientation() const = 0;
 
@@ -54,6 +56,10 @@ public:
     virtual void setCurrentX(double x) = 0;
     virtual void setCurrentY(double y) = 0;
     virtual void print(const QString& text, bool newLine = true) = 0;
+    // One line of text turned by `angle` degrees anticlockwise (90: reading
+    // upwards) around the current position, which is the text's own top
+    // left corner; the position does not move.
+    virtual void printRotated(const QString& text, double angle) = 0;
     virtual double textWidth(const QString& text) const = 0;
     virtual double textHeight(const QString& text) const = 0;
 
@@ -68,6 +74,9 @@ public:
 
     // Pages.
     virtual int page() const = 0;              // 1-based number of the current page
+    // Starts a new page. The page reaches the device only when something
+    // is drawn on it: a break followed by the end of the document adds no
+    // page.
     virtual void newPage() = 0;
     virtual void endDoc() = 0;                 // sends the document
     virtual void killDoc() = 0;                // abandons it

@@ -113,30 +113,43 @@ void PrinterBase::print(const QString& text, bool newLine)
         printLine(lines.at(i), newLine || i + 1 < lines.size());
 }
 
+PrintCall PrinterBase::textCall(const QString& line) const
+{
+    PrintCall c = newCall(PrintCallKind::Text);
+    c.text = line;
+    c.font = m_font;
+    c.xMm = m_xMm;
+    c.yMm = m_yMm;
+    c.x2Mm = m_xMm + lineWidthMm(m_font, line);
+    c.y2Mm = m_yMm + lineHeightMm(m_font);
+    c.x = currentX();
+    c.y = currentY();
+    c.x2 = c.x2Mm / mmPerUnitX() + m_left;
+    c.y2 = c.y2Mm / mmPerUnitY() + m_top;
+    return c;
+}
+
 void PrinterBase::printLine(const QString& line, bool newLine)
 {
     const double w = lineWidthMm(m_font, line);
     const double h = lineHeightMm(m_font);
-    if (!line.isEmpty() && !m_closed) {
-        PrintCall c = newCall(PrintCallKind::Text);
-        c.text = line;
-        c.font = m_font;
-        c.xMm = m_xMm;
-        c.yMm = m_yMm;
-        c.x2Mm = m_xMm + w;
-        c.y2Mm = m_yMm + h;
-        c.x = currentX();
-        c.y = currentY();
-        c.x2 = c.x2Mm / mmPerUnitX() + m_left;
-        c.y2 = c.y2Mm / mmPerUnitY() + m_top;
-        output(c);
-    }
+    if (!line.isEmpty() && !m_closed)
+        draw(textCall(line));
     if (newLine) {
         m_xMm = 0;
         m_yMm += h;
     } else {
         m_xMm += w;
     }
+}
+
+void PrinterBase::printRotated(const QString& text, double angle)
+{
+    if (text.isEmpty() || m_closed)
+        return;
+    PrintCall c = textCall(linesOf(text).join(QLatin1Char(' ')));
+    c.angle = angle;
+    draw(c);
 }
 
 double PrinterBase::textWidth(const QString& text) const
@@ -171,7 +184,7 @@ void PrinterBase::line(double x1, double y1, double x2, double y2, const QColor&
         c.xMm = toMmX(x1), c.yMm = toMmY(y1), c.x2Mm = toMmX(x2), c.y2Mm = toMmY(y2);
         c.color = color;
         c.mode = mode;
-        output(c);
+        draw(c);
     }
     // The position moves to the end point, as after the original Line.
     m_xMm = toMmX(x2);
@@ -187,7 +200,7 @@ void PrinterBase::circle(double x, double y, double radius, const QColor& color)
     c.xMm = toMmX(x), c.yMm = toMmY(y), c.radiusMm = radius * mmPerUnitX();
     c.x2 = x, c.y2 = y, c.x2Mm = c.xMm, c.y2Mm = c.yMm;
     c.color = color;
-    output(c);
+    draw(c);
     m_xMm = c.xMm;
     m_yMm = c.yMm;
 }
@@ -200,14 +213,32 @@ void PrinterBase::paintPicture(const QImage& picture, double left, double top, d
     c.x = left, c.y = top, c.x2 = left + width, c.y2 = top + height;
     c.xMm = toMmX(c.x), c.yMm = toMmY(c.y), c.x2Mm = toMmX(c.x2), c.y2Mm = toMmY(c.y2);
     c.picture = picture;
-    output(c);
+    draw(c);
+}
+
+void PrinterBase::draw(const PrintCall& call)
+{
+    if (m_pageOrientations.isEmpty())
+        m_pageOrientations.append(m_orientation);
+    while (m_pageOrientations.size() < m_page) {
+        outputNewPage();
+        m_pageOrientations.append(m_orientation);
+    }
+    output(call);
+}
+
+PrinterOrientation PrinterBase::pageOrientation(int page) const
+{
+    if (page >= 1 && page <= m_pageOrientations.size())
+        return m_pageOrientations.at(page - 1);
+    return m_orientation;
 }
 
 void PrinterBase::newPage()
 {
     if (m_closed)
         return;
-    outputNewPage();
+    // The back end hears of the break when the new page is drawn on.
     ++m_page;
     m_xMm = 0;
     m_yMm = 0;

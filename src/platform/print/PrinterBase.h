@@ -10,10 +10,13 @@
 // 0 user units set by scale(). Positions are from the top left corner of the
 // printable page. The starting font is Arial 10 points, black.
 // Once the document is ended or abandoned, further calls draw nothing.
+// Page breaks reach the back end only when something is drawn after them,
+// each page then beginning in the orientation in force.
 
 #include "platform/print/PrintCall.h"
 #include "platform/print/Printer.h"
 
+#include <QList>
 #include <QSizeF>
 
 namespace vako {
@@ -47,6 +50,7 @@ public:
     void setCurrentX(double x) override;
     void setCurrentY(double y) override;
     void print(const QString& text, bool newLine = true) override;
+    void printRotated(const QString& text, double angle) override;
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text) const override;
 
@@ -65,11 +69,19 @@ public:
 
     // The document was ended or abandoned.
     bool isClosed() const { return m_closed; }
+    // Pages that received a drawing (or lie before one): the pages of the
+    // document.
+    int drawnPages() const { return int(m_pageOrientations.size()); }
+    // Orientation in which a drawn page (1-based) began.
+    PrinterOrientation pageOrientation(int page) const;
     // Printable page in millimetres, in the current orientation.
     QSizeF printableSizeMm() const { return pageSizeMm(); }
 
 protected:
     PrinterBase();
+
+    // Hands a call to the back end, first beginning the pages broken before it.
+    void draw(const PrintCall& call);
 
     virtual QSizeF pageSizeMm() const = 0;
     // Resolution of the device, for the pixel scale mode.
@@ -87,6 +99,7 @@ private:
     double toMmX(double x) const { return (x - m_left) * mmPerUnitX(); }
     double toMmY(double y) const { return (y - m_top) * mmPerUnitY(); }
     PrintCall newCall(PrintCallKind kind) const;
+    PrintCall textCall(const QString& line) const;
     void printLine(const QString& line, bool newLine);
 
     PrinterOrientation m_orientation = PrinterOrientation::Portrait;
@@ -98,6 +111,7 @@ private:
     int m_drawStyle = 0;
     int m_drawWidth = 1;
     int m_page = 1;
+    QList<PrinterOrientation> m_pageOrientations;  // of the pages begun on the back end
     bool m_closed = false;
 };
 

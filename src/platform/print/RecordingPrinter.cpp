@@ -58,11 +58,6 @@ const PrintCall* RecordingPrinter::findTextContaining(const QString& part) const
     return nullptr;
 }
 
-int RecordingPrinter::pageCount() const
-{
-    return m_calls.isEmpty() && m_newPages == 0 ? 0 : page();
-}
-
 namespace {
 
 QString kindName(const PrintCall& c)
@@ -105,6 +100,8 @@ QString RecordingPrinter::dump() const
                 line += QStringLiteral(" italic");
             if (c.font.underline)
                 line += QStringLiteral(" underline");
+            if (c.angle != 0)
+                line += QStringLiteral(" angle=%1").arg(c.angle, 0, 'g', 6);
         }
         line += QLatin1Char(' ') + c.color.name();
         if (c.kind == PrintCallKind::Text)

@@ -30,14 +30,15 @@ public:
     // The first text call whose text contains the part, or nullptr.
     const PrintCall* findTextContaining(const QString& part) const;
 
-    // Pages of the document: the current page number once anything was
-    // drawn or a page was started, else 0.
-    int pageCount() const;
+    // Pages of the document: those drawn on (and any blank page between
+    // them); a page break with nothing drawn after it counts no page.
+    int pageCount() const { return drawnPages(); }
     int newPageCount() const { return m_newPages; }
     bool ended() const { return m_ended; }
     bool killed() const { return m_killed; }
 
-    // One line per call ("p1 Text (10,15)-(40,19.6) Arial 11 bold #000000 'Titre'"),
+    // One line per call ("p1 Text (10,15)-(40,19.6) Arial 11 bold #000000 'Titre'";
+    // rotated text adds "angle=90"),
     // for test failure messages.
     QString dump() const;
 

@@ -5,13 +5,18 @@
 #include "app/gui/MDIForm1.h"
 #include "app/gui/frmAbout.h"
 #include "platform/gui/QtDialogs.h"
+#include "platform/gui/QtPrinter.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -248,12 +253,59 @@ TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
     }
 }
 
-TEST_F(Form4Fixture, PrinterItemAsksForThePrinter)
+TEST_F(Form4Fixture, PrinterItemAsksForThePrinterOfTheRun)
 {
-    services.dialogs << Answer::printerCancelled();
+    services.dialogs << Answer::printerSetUpCancelled();
     form.mnuImprimante->trigger();
     ASSERT_EQ(services.dialogs.shown().size(), 1);
-    EXPECT_EQ(services.dialogs.shown().first().kind, "printer");
+    EXPECT_EQ(services.dialogs.shown().first().kind, "printerSetUp");
+}
+
+// Headless, on the Qt dialogs: the printer chosen with "Imprimante" (here
+// the dialog's print to a PDF file) is the printer of the printouts made
+// without a dialog, for the rest of the run.
+TEST(Form4, PrinterChosenIsTheCurrentPrinter)
+{
+    QtDialogs dialogs;
+    SystemClock clock;
+    MersenneRandom random;
+    Services services{dialogs, clock, random};
+    Form4 form(services);
+    const QString path = test::testRoot() + "/imprimante.pdf";
+
+    ModalWatchdog watchdog;
+    watchdog.expect(ModalWatchdog::onDialog<QPrintDialog>([&](QPrintDialog* d) {
+        // The dialog's own controls: the PDF file entry of the printer list.
+        auto* printers = d->findChild<QComboBox*>("printers");
+        auto* file = d->findChild<QLineEdit*>("filename");
+        ASSERT_NE(printers, nullptr);
+        ASSERT_NE(file, nullptr);
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains("PDF"))
+                printers->setCurrentIndex(i);
+        file->setText(path);
+        d->accept();
+    }));
+    form.mnuImprimante->trigger();
+    ASSERT_EQ(watchdog.pending(), 0);
+    ASSERT_NE(dialogs.chosenPrinter(), nullptr);
+
+    for (const char* text : {"Première liste", "Deuxième liste"}) {
+        std::shared_ptr<Printer> printer = dialogs.currentPrinter(); // no dialog
+        auto* qt = dynamic_cast<QtPrinter*>(printer.get());
+        ASSERT_NE(qt, nullptr);
+        EXPECT_EQ(qt->qprinter().outputFileName(), path);
+        printer->print(QString::fromUtf8(text));
+        printer->endDoc();
+        EXPECT_EQ(printer->lastError(), QString());
+        EXPECT_TRUE(QFileInfo::exists(path)) << text;
+    }
+
+    // Cancelling the dialog later keeps the printer chosen before.
+    watchdog.expect(ModalWatchdog::onDialog<QPrintDialog>([](QPrintDialog* d) { d->reject(); }));
+    form.mnuImprimante->trigger();
+    ASSERT_NE(dialogs.chosenPrinter(), nullptr);
+    EXPECT_EQ(dialogs.chosenPrinter()->outputFileName(), path);
 }
 
 TEST_F(Form4Fixture, AboutBoxIsModalWithTheClubName)
@@ -288,6 +340,20 @@ TEST(Form4, StatusLineShowsWhatTheLogicWrites)
                   "Ouverture de la base de données compétition essai.cmp. Vérification du fichier.");
     }
     dialogs.status("après la fermeture");  // the window is gone: nothing happens
+}
+
+TEST(Form4, StatusLineIsAlsoShownOverItByTheCompetitionWindow)
+{
+    QtDialogs dialogs;
+    SystemClock clock;
+    MersenneRandom random;
+    Services services{dialogs, clock, random};
+    Form4 form(services);
+    MDIForm1* competition = form.competitionWindow();
+    competition->show();
+    dialogs.status("La base de données compétition essai.cmp est ouverte.");
+    EXPECT_EQ(form.StatusBar1->currentMessage(), "La base de données compétition essai.cmp est ouverte.");
+    EXPECT_EQ(competition->statusBar()->currentMessage(), "La base de données compétition essai.cmp est ouverte.");
 }
 
 TEST_F(Form4Fixture, QuitClosesTheOpenCompetitionWithoutAQuestion)

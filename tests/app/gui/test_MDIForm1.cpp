@@ -193,15 +193,15 @@ TEST_F(MDIForm1Fixture, RunModalOpensOverTheWindow)
 TEST_F(MDIForm1Fixture, BulkDeletionsAskForConfirmation)
 {
     openCompetition();
-    services.dialogs << Answer::dialog("ConfimSuppression", false);
+    services.dialogs << Answer::deletion(false);
     window.mnuSupprimerToutesLesPoules->trigger();
-    services.dialogs << Answer::dialog("ConfimSuppression", true);
+    services.dialogs << Answer::deletion(true);
     window.mnuSupprimerTousLesSportifs->trigger();
     EXPECT_EQ(services.dialogs.lastMessage(), "Judokas et Tableaux supprimés");
     QStringList titles;
     for (const test::Shown& s : services.dialogs.shown())
-        if (s.kind == "dialog")
-            titles << s.in.value("title").toString();
+        if (s.kind == "confirmDeletion")
+            titles << s.title;
     EXPECT_EQ(titles, (QStringList{"Confirmation de suppression de toutes les poules",
                                    "Confirmation de suppression de tous les sportifs"}));
 }

@@ -1,4 +1,6 @@
 #include "app/gui/inputpwd.h"
+#include "platform/gui/QtDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
@@ -9,11 +11,14 @@
 #include <gtest/gtest.h>
 
 using namespace vako::gui;
+using vako::MsgIcon;
 using vako::test::ModalWatchdog;
+using vako::test::ScriptedDialogs;
 
 TEST(inputpwd, MaskedEntryWithOkAndCancel)
 {
-    inputpwd d;
+    ScriptedDialogs ui;
+    inputpwd d(ui);
     EXPECT_EQ(d.Text1->echoMode(), QLineEdit::Password);
     EXPECT_EQ(d.Command1->text(), "OK");
     EXPECT_EQ(d.Command2->text(), "Annuler");
@@ -24,7 +29,8 @@ TEST(inputpwd, MaskedEntryWithOkAndCancel)
 TEST(inputpwd, EnterPressesOk)
 {
     ModalWatchdog watchdog;
-    inputpwd d;
+    ScriptedDialogs ui;
+    inputpwd d(ui);
     watchdog.expect([&](QWidget*) {
         d.Text1->setText("Tatami42");
         vako::test::enter(d.Text1);
@@ -36,18 +42,17 @@ TEST(inputpwd, EnterPressesOk)
 TEST(inputpwd, EmptyPasswordIsRefused)
 {
     ModalWatchdog watchdog;
-    ModalWatchdog::Box box;
-    inputpwd d;
-    watchdog.expect([&](QWidget*) { d.Command1->click(); });
-    watchdog.expect(ModalWatchdog::clickMessage(QMessageBox::Ok, &box));
-    watchdog.expect([&](QWidget* w) {
-        EXPECT_EQ(w, &d);  // still open
+    ScriptedDialogs ui;
+    inputpwd d(ui);
+    watchdog.expect([&](QWidget*) {
+        d.Command1->click();
+        EXPECT_TRUE(d.isVisible());  // still open
         d.Text1->setText("judo");
         d.Command1->click();
     });
     d.exec();
-    EXPECT_EQ(box.text, "Mot de passe vide non autorisé");
-    EXPECT_EQ(box.icon, QMessageBox::Information);
+    ASSERT_EQ(ui.notices(), QStringList{"Mot de passe vide non autorisé"});
+    EXPECT_EQ(ui.shown().first().icon, MsgIcon::Information);
     EXPECT_EQ(d.pwd, "judo");
 }
 
@@ -55,20 +60,18 @@ TEST(inputpwd, ForbiddenCharactersClearTheEntry)
 {
     for (const QString c : {"?", ",", ".", ";", "!", "#", "/", "\\"}) {
         ModalWatchdog watchdog;
-        ModalWatchdog::Box box;
-        inputpwd d;
+        ScriptedDialogs ui;
+        inputpwd d(ui);
         QString afterRefusal = "not seen";
         watchdog.expect([&](QWidget*) {
             d.Text1->setText("ab" + c + "cd");
             d.Command1->click();
-        });
-        watchdog.expect(ModalWatchdog::clickMessage(QMessageBox::Ok, &box));
-        watchdog.expect([&](QWidget*) {
             afterRefusal = d.Text1->text();
             d.Command2->click();
         });
         d.exec();
-        EXPECT_EQ(box.text, "Le mot de passe contient des carractères interdits") << c.toStdString();
+        EXPECT_EQ(ui.notices(), QStringList{"Le mot de passe contient des carractères interdits"}) << c.toStdString();
+        EXPECT_EQ(ui.shown().first().icon, MsgIcon::Exclamation);
         EXPECT_EQ(afterRefusal, "") << c.toStdString();
         EXPECT_EQ(d.pwd, "-0");
     }
@@ -83,8 +86,9 @@ TEST(inputpwd, AllowedCharacters)
 TEST(inputpwd, CancelEscapeAndCloseAnswerMinusZero)
 {
     ModalWatchdog watchdog;
+    ScriptedDialogs ui;
     {
-        inputpwd d;
+        inputpwd d(ui);
         watchdog.expect([&](QWidget*) {
             d.Text1->setText("typed");
             d.Command2->click();
@@ -93,7 +97,7 @@ TEST(inputpwd, CancelEscapeAndCloseAnswerMinusZero)
         EXPECT_EQ(d.pwd, "-0");
     }
     {
-        inputpwd d;
+        inputpwd d(ui);
         watchdog.expect([&](QWidget*) {
             d.Text1->setText("typed");
             QTest::keyClick(d.Text1, Qt::Key_Escape);
@@ -102,22 +106,36 @@ TEST(inputpwd, CancelEscapeAndCloseAnswerMinusZero)
         EXPECT_EQ(d.pwd, "-0");
     }
     {
-        inputpwd d;
+        inputpwd d(ui);
         watchdog.expect([&](QWidget*) { d.close(); });
         d.exec();
         EXPECT_EQ(d.pwd, "-0");
     }
 }
 
-TEST(inputpwd, RunTakesTitleAndLabel)
+TEST(inputpwd, AskedThroughTheDialogsWithTitleAndLabel)
 {
     ModalWatchdog watchdog;
     watchdog.expect(ModalWatchdog::onDialog<inputpwd>([](inputpwd* d) {
-        EXPECT_EQ(d->windowTitle(), "Mot de passe");
-        EXPECT_EQ(d->Label1->text(), "Mot de passe");
+        EXPECT_EQ(d->windowTitle(), "Définition du mot de passe");
+        EXPECT_EQ(d->Label1->text(), "Confirmez");
         d->Text1->setText("secret");
         d->Command1->click();
     }));
-    EXPECT_EQ(inputpwd::run(nullptr, {{"title", "Mot de passe"}, {"label", "Mot de passe"}}).toString(),
-              "secret");
+    watchdog.expect(ModalWatchdog::onDialog<inputpwd>([](inputpwd* d) {
+        d->Text1->setText("tapé");
+        d->Command2->click();
+    }));
+    // A refusal is shown by the dialogs that asked.
+    ModalWatchdog::Box refusal;
+    watchdog.expect(ModalWatchdog::onDialog<inputpwd>([](inputpwd* d) { d->Command1->click(); }));
+    watchdog.expect(ModalWatchdog::clickMessage(QMessageBox::Ok, &refusal));
+    watchdog.expect(ModalWatchdog::onDialog<inputpwd>([](inputpwd* d) { d->close(); }));
+
+    vako::QtDialogs dialogs;
+    EXPECT_EQ(dialogs.askPassword("Définition du mot de passe", "Confirmez"), std::optional<QString>("secret"));
+    EXPECT_EQ(dialogs.askPassword("Mot de passe", "Mot de passe"), std::nullopt);
+    EXPECT_EQ(dialogs.askPassword("Mot de passe", "Mot de passe"), std::nullopt);
+    EXPECT_EQ(refusal.text, "Mot de passe vide non autorisé");
+    EXPECT_EQ(refusal.icon, QMessageBox::Information);
 }

@@ -98,13 +98,13 @@ TEST_F(CompetitionTest, SecondOpeningAddsNothing)
 TEST_F(CompetitionTest, ProtectedFileAsksForItsPasswordAtTheNextOpening)
 {
     const QString path = testRoot() + "/secret.cmp";
-    ts.dialogs << Answer::yes() << Answer::dialog("inputpwd", "judo") << Answer::dialog("inputpwd", "jud0")
-               << Answer::dialog("inputpwd", "judo") << Answer::dialog("inputpwd", "judo");
+    ts.dialogs << Answer::yes() << Answer::password("judo") << Answer::password("jud0")
+               << Answer::password("judo") << Answer::password("judo");
     c6.opendb_compet(path);
     ASSERT_TRUE(c6.isOpen());
     EXPECT_EQ(ts.dialogs.notices(), QStringList{"Les mots de passe sont différents"});
-    EXPECT_EQ(ts.dialogs.shown()[2].in.value("label").toString(), "Confirmez");
-    EXPECT_EQ(ts.dialogs.shown()[1].in.value("title").toString(), "Définition du mot de passe");
+    EXPECT_EQ(ts.dialogs.shown()[2].text, "Confirmez");
+    EXPECT_EQ(ts.dialogs.shown()[1].title, "Définition du mot de passe");
     c6.Ferme_Base();
 
     QFile raw(path);
@@ -112,13 +112,13 @@ TEST_F(CompetitionTest, ProtectedFileAsksForItsPasswordAtTheNextOpening)
     EXPECT_FALSE(raw.read(16).startsWith("SQLite format 3"));
     raw.close();
 
-    ts.dialogs << Answer::dialog("inputpwd", "judo");
+    ts.dialogs << Answer::password("judo");
     c6.opendb_compet(path);
     EXPECT_TRUE(c6.isOpen());
     c6.Ferme_Base();
 
     ts.dialogs.clear();
-    ts.dialogs << Answer::dialog("inputpwd", "karate");
+    ts.dialogs << Answer::password("karate");
     ts.dialogs.expectCritical();
     c6.opendb_compet(path);
     EXPECT_FALSE(c6.isOpen());
@@ -134,8 +134,8 @@ TEST_F(CompetitionTest, CancelledPasswordAtCreationCreatesNothing)
     for (int cancelAt = 0; cancelAt < 2; ++cancelAt) {
         ts.dialogs << Answer::yes();
         if (cancelAt == 1)
-            ts.dialogs << Answer::dialog("inputpwd", "judo");
-        ts.dialogs << Answer::dialog("inputpwd", "-0");
+            ts.dialogs << Answer::password("judo");
+        ts.dialogs << Answer::passwordCancelled();
         c6.opendb_compet(path);
         EXPECT_FALSE(QFileInfo::exists(path)) << cancelAt;
         EXPECT_FALSE(c6.isOpen());
@@ -224,7 +224,6 @@ TEST_F(CompetitionTest, DamagedOrForeignFilesAreRefused)
         db->close();
     }
     ts.dialogs.clear();
-    ts.dialogs.expectCritical();
     c6.opendb_compet(club);
     EXPECT_FALSE(c6.isOpen());
     EXPECT_EQ(ts.dialogs.notices().size(), 1);
@@ -297,13 +296,13 @@ TEST_F(CompetitionTest, BulkDeletionsNeedConfirmation)
     db.execute("INSERT INTO Pts VALUES (1, 1, 10)");
     db.execute("INSERT INTO Combat VALUES (1, 1, 2, 0, 0, 1)");
 
-    ts.dialogs << Answer::dialog("ConfimSuppression", false);
+    ts.dialogs << Answer::deletion(false);
     c6.Menu_Supprimer_Toutes_Les_Poules();
     EXPECT_EQ(count(db, "Tableaux"), 1);
-    EXPECT_EQ(ts.dialogs.shown().last().in.value("title").toString(),
+    EXPECT_EQ(ts.dialogs.shown().last().title,
               "Confirmation de suppression de toutes les poules");
 
-    ts.dialogs << Answer::dialog("ConfimSuppression", true);
+    ts.dialogs << Answer::deletion(true);
     c6.Menu_Supprimer_Toutes_Les_Poules();
     EXPECT_EQ(ts.dialogs.lastMessage(), "Tableaux supprimés");
     for (const char* t : {"Tableaux", "SousTableaux", "Judoka_ds_Stab", "Pts"})
@@ -311,7 +310,7 @@ TEST_F(CompetitionTest, BulkDeletionsNeedConfirmation)
     EXPECT_EQ(count(db, "Judokas"), 1);
     EXPECT_EQ(count(db, "Combat"), 1);
 
-    ts.dialogs << Answer::dialog("ConfimSuppression", true);
+    ts.dialogs << Answer::deletion(true);
     c6.Menu_Supprimer_Tous_Les_Sportifs();
     EXPECT_EQ(ts.dialogs.lastMessage(), "Judokas et Tableaux supprimés");
     EXPECT_EQ(count(db, "Judokas"), 0);

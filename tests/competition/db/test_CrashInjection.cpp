@@ -50,7 +50,7 @@ bool programOpen(Class6& c6, ScriptedDialogs& dialogs, const QString& path, cons
 {
     dialogs.clear();
     if (!password.isEmpty())
-        dialogs << Answer::dialog("inputpwd", password);
+        dialogs << Answer::password(password);
     c6.opendb_compet(path);
     return c6.isOpen() && dialogs.notices().isEmpty();
 }
@@ -64,7 +64,7 @@ QString model(const QString& password)
     if (password.isEmpty())
         ts.dialogs << Answer::no();
     else
-        ts.dialogs << Answer::yes() << Answer::dialog("inputpwd", password) << Answer::dialog("inputpwd", password);
+        ts.dialogs << Answer::yes() << Answer::password(password) << Answer::password(password);
     c6.opendb_compet(path);
     addReferenceData(c6.db());
     c6.Ferme_Base();
@@ -83,6 +83,7 @@ void crashAtEveryWrite(const QString& password, const Operation& operation)
     };
     CrashVfs vfs;
     TestServices ts;
+    ts.dialogs.allowCriticals(); // each interrupted operation reports its engine error
     Class6 c6(ts.services);
 
     // Uninterrupted: the two states, and how many writing operations.

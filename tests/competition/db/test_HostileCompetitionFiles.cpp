@@ -57,7 +57,7 @@ struct HostileCompetitionTest : ::testing::Test {
         if (password.isEmpty())
             ts.dialogs << Answer::no();
         else
-            ts.dialogs << Answer::yes() << Answer::dialog("inputpwd", password) << Answer::dialog("inputpwd", password);
+            ts.dialogs << Answer::yes() << Answer::password(password) << Answer::password(password);
         c6.opendb_compet(path);
         dao::Transaction tr(c6.db());
         for (int i = 1; i <= 300; ++i)
@@ -68,12 +68,15 @@ struct HostileCompetitionTest : ::testing::Test {
         return path;
     }
 
-    // Opens `path` with the program's own open; returns its one message.
-    QString refusal(const QString& path, const QString& password = QString())
+    // Opens `path` with the program's own open; returns its one message, a
+    // critical one (an engine error) unless told otherwise.
+    QString refusal(const QString& path, const QString& password = QString(), bool critical = true)
     {
         ts.dialogs.clear();
+        if (critical)
+            ts.dialogs.expectCritical();
         if (!password.isEmpty())
-            ts.dialogs << Answer::dialog("inputpwd", password);
+            ts.dialogs << Answer::password(password);
         const QByteArray before = bytesOf(path);
         c6.opendb_compet(path);
         EXPECT_FALSE(c6.isOpen());
@@ -131,7 +134,7 @@ TEST_F(HostileCompetitionTest, PlainFilesOfAnotherProgramAreNotCompetitions)
         SCOPED_TRACE(c.what);
         const QString path = testRoot() + "/autre.cmp";
         rawExec(path, c.sql);
-        EXPECT_EQ(refusal(path), "Ce fichier n'est pas une compétition.");
+        EXPECT_EQ(refusal(path, QString(), false), "Ce fichier n'est pas une compétition.");
         EXPECT_EQ(ts.dialogs.shown().last().icon, MsgIcon::Exclamation);
         QFile::remove(path);
     }
@@ -142,7 +145,7 @@ TEST_F(HostileCompetitionTest, PlainFilesOfAnotherProgramAreNotCompetitions)
         auto db = dao::Workspace::defaultWorkspace().createDatabase(club, dao::dbLangGeneral);
         db->setApplicationId(ClubApplicationId);
     }
-    EXPECT_EQ(refusal(club), "Ce fichier n'est pas une compétition.");
+    EXPECT_EQ(refusal(club, QString(), false), "Ce fichier n'est pas une compétition.");
 }
 
 TEST_F(HostileCompetitionTest, OlderCompetitionMadeElsewhereIsStillUpgraded)

@@ -24,7 +24,7 @@ struct PasswordTest : ::testing::Test {
     }
     void creeProtege(const QString& motDePasse)
     {
-        ts.dialogs << Answer::yes() << Answer::dialog("inputpwd", motDePasse) << Answer::dialog("inputpwd", motDePasse);
+        ts.dialogs << Answer::yes() << Answer::password(motDePasse) << Answer::password(motDePasse);
         c6.opendb_compet(path);
         ASSERT_TRUE(c6.isOpen());
         ts.dialogs.clear();
@@ -36,11 +36,11 @@ struct PasswordTest : ::testing::Test {
         c6.Ferme_Base();
         const qsizetype avant = ts.dialogs.shown().size();
         if (!motDePasse.isNull())
-            ts.dialogs << Answer::dialog("inputpwd", motDePasse);
+            ts.dialogs << Answer::password(motDePasse);
         c6.opendb_compet(path);
         bool demande = false;
         for (qsizetype i = avant; i < ts.dialogs.shown().size(); ++i)
-            demande = demande || ts.dialogs.shown().at(i).text == "inputpwd";
+            demande = demande || ts.dialogs.shown().at(i).kind == "askPassword";
         return demande;
     }
     // The competition is open exactly when its database is.
@@ -137,12 +137,11 @@ TEST_F(PasswordTest, FileLockedElsewhereNeverLeavesTheCompetitionHalfOpen)
 TEST_F(PasswordTest, MenuRunsTheDialogThenTheChange)
 {
     creePlain();
-    ts.dialogs << Answer::dialog("frmLogin1", QVariantMap{{"LoginSucceeded", false}});
+    ts.dialogs << Answer::passwordChangeCancelled();
     c6.Menu_Changer_Mot_De_Passe();
     EXPECT_TRUE(ts.dialogs.messages().isEmpty());
 
-    ts.dialogs << Answer::dialog("frmLogin1",
-                                 QVariantMap{{"LoginSucceeded", true}, {"oldmp", ""}, {"newmp", "judo56"}});
+    ts.dialogs << Answer::passwordChange("", "judo56");
     c6.Menu_Changer_Mot_De_Passe();
     EXPECT_EQ(ts.dialogs.messages(), QStringList{"Nouveau mot de passe redéfini"});
     EXPECT_TRUE(rouvre("judo56"));

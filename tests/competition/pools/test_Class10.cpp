@@ -156,12 +156,12 @@ TEST_F(Parametres, FirstStartWritesEveryParameterWithItsDefault)
     EXPECT_EQ(reg.Output_Pts_Fct_Class(), (std::array<qint16, 7>{1, 4, 3, 2, 1, 0, 0}));
 }
 
-TEST_F(Parametres, ParametersWindowIsOpenedByName)
+TEST_F(Parametres, ParametersWindowIsOpenedThroughTheDialogs)
 {
-    ts.dialogs << Answer::dialog(QStringLiteral("Form103"), QVariant());
+    ts.dialogs << Answer::poolParameters();
     reg.Parametre_Creation();
     ASSERT_EQ(ts.dialogs.shown().size(), 1);
-    EXPECT_EQ(ts.dialogs.shown().first().text, QStringLiteral("Form103"));
+    EXPECT_EQ(ts.dialogs.shown().first().kind, QStringLiteral("poolParameters"));
 }
 
 } // namespace

@@ -165,12 +165,12 @@ TEST_F(Creation, ButtonConfirmsCreatesThenOffersToPrint)
     QList<qint16> imprimes;
     c8.Impr_Tableau_Hook = [&imprimes](qint16 t) { imprimes << t; };
 
-    ts.dialogs << Answer::dialog(QStringLiteral("Form105"), QVariant()) << Answer::yes();
+    ts.dialogs << Answer::poolCreation() << Answer::yes();
     EXPECT_EQ(c8.Creation_Auto(candidats({{1, 5}}), 1, 7, false), (QList<qint16>{1, 2}));
     ASSERT_EQ(ts.dialogs.shown().size(), 2);
-    EXPECT_EQ(ts.dialogs.shown()[0].in.value("caption").toString(),
-              QStringLiteral("Création des poules, Choix des paramètres"));
-    EXPECT_EQ(ts.dialogs.shown()[0].in.value("nb_judokas").toInt(), 5);
+    EXPECT_EQ(ts.dialogs.shown()[0].kind, QStringLiteral("confirmPoolCreation"));
+    EXPECT_EQ(ts.dialogs.shown()[0].title, QStringLiteral("Création des poules, Choix des paramètres"));
+    EXPECT_EQ(ts.dialogs.shown()[0].count, 5);
     EXPECT_EQ(ts.dialogs.shown()[1].text, QStringLiteral("Imprimer le ou les tableaux créés ?"));
     EXPECT_EQ(ts.dialogs.shown()[1].icon, MsgIcon::Information);
     EXPECT_EQ(imprimes, (QList<qint16>{1, 2}));

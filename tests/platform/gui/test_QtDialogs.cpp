@@ -1,15 +1,18 @@
 #include "app/gui/ConfimSuppression.h"
-#include "app/gui/inputpwd.h"
+#include "app/gui/ProgramDialogs.h"
 #include "platform/gui/QtDialogs.h"
 #include "support/FreshRoot.h"
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -165,54 +168,81 @@ TEST(QtDialogs, OpenModeAsksForAnExistingFile)
     EXPECT_EQ(dialogs.fileName(request), "");
 }
 
+TEST(QtDialogs, SaveDialogAsksBeforeReplacingAnExistingFileWhenAskedTo)
+{
+    const QString path = vako::test::testRoot() + "/engagement.csv";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FileDialogRequest request;
+    request.title = "Exporter la liste";
+    request.filter = "Fichier CSV (*.csv)";
+    request.save = true;
+    request.directory = vako::test::testRoot();
+    request.confirmOverwrite = true;
+
+    auto chooseExisting = [](QFileDialog* d) { typeFileName(d, "engagement.csv"); };
+    ModalWatchdog watchdog;
+    ModalWatchdog::Box question;
+    watchdog.expect(ModalWatchdog::onDialog<QFileDialog>(chooseExisting));
+    watchdog.expect(ModalWatchdog::clickMessage(QMessageBox::No, &question));
+    watchdog.expect(ModalWatchdog::onDialog<QFileDialog>(chooseExisting)); // shown again
+    watchdog.expect(ModalWatchdog::clickMessage(QMessageBox::Yes));
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.fileName(request), path);
+    EXPECT_EQ(question.text, "Le fichier engagement.csv existe déjà.\nVoulez-vous le remplacer ?");
+    EXPECT_EQ(question.title, "Exporter la liste");
+
+    // Without the flag an existing file is chosen without a question.
+    request.confirmOverwrite = false;
+    watchdog.expect(ModalWatchdog::onDialog<QFileDialog>(chooseExisting));
+    EXPECT_EQ(dialogs.fileName(request), path);
+}
+
 // ---- Program dialogs ----------------------------------------------------------
 
-TEST(QtDialogs, DialogDispatchesToTheRegisteredHandler)
+TEST(QtDialogs, ProgramDialogsGoToTheInstalledHandlers)
 {
     QWidget window;
     ASSERT_TRUE(vako::test::showActive(window));
 
-    QVariantMap received;
+    Dialogs* received = nullptr;
     QWidget* parent = nullptr;
-    QtDialogs::registerDialog("Essai_Dialogue", [&](QWidget* p, const QVariantMap& in) {
+    QStringList calls;
+    ProgramDialogHandlers handlers;
+    handlers.askPassword = [&](Dialogs& d, QWidget* p, const QString& title, const QString& label) {
+        received = &d;
         parent = p;
-        received = in;
-        return QVariant(42);
-    });
+        calls << "askPassword " + title + " / " + label;
+        return std::optional<QString>("judo");
+    };
+    handlers.changePassword = [&](Dialogs&, QWidget*) {
+        calls << "changePassword";
+        return PasswordChange{true, "a", "b"};
+    };
+    handlers.confirmPoolCreation = [&](Dialogs&, QWidget*, const QString& caption, int n) {
+        calls << QStringLiteral("confirmPoolCreation %1 %2").arg(caption).arg(n);
+    };
+    handlers.poolParameters = [&](Dialogs&, QWidget*) { calls << "poolParameters"; };
+    QtDialogs::setProgramDialogs(handlers);
+
     QtDialogs dialogs;
-    EXPECT_EQ(dialogs.dialog("Essai_Dialogue", {{"title", "Titre"}}), QVariant(42));
-    EXPECT_EQ(received.value("title").toString(), "Titre");
+    EXPECT_EQ(dialogs.askPassword("Mot de passe", "Confirmez"), std::optional<QString>("judo"));
+    EXPECT_EQ(received, &dialogs);
     EXPECT_EQ(parent, QApplication::activeWindow());
-}
+    EXPECT_EQ(dialogs.changePassword().newPassword, "b");
+    dialogs.confirmPoolCreation("Création", 7);
+    dialogs.poolParameters();
+    // Not installed: answered as cancelled.
+    EXPECT_FALSE(dialogs.confirmDeletion("Confirmation", "Tout supprimer"));
+    EXPECT_EQ(calls, (QStringList{"askPassword Mot de passe / Confirmez", "changePassword",
+                                  "confirmPoolCreation Création 7", "poolParameters"}));
 
-TEST(QtDialogs, UnknownDialogAnswersAnInvalidValue)
-{
-    QtDialogs dialogs;
-    EXPECT_FALSE(dialogs.dialog("Form_Inexistante").isValid());
-}
-
-TEST(QtDialogs, ProgramDialogsAreRegistered)
-{
-    // Every dialog the logic opens by name.
-    for (const char* name : {"inputpwd", "ConfimSuppression", "frmLogin1", "Form103", "Form105"})
-        EXPECT_TRUE(QtDialogs::hasDialog(name)) << name;
-}
-
-TEST(QtDialogs, InputpwdThroughTheSeam)
-{
-    ModalWatchdog watchdog;
-    watchdog.expect(ModalWatchdog::onDialog<gui::inputpwd>([](gui::inputpwd* d) {
-        EXPECT_EQ(d->windowTitle(), "Définition du mot de passe");
-        EXPECT_EQ(d->Label1->text(), "Confirmez");
-        d->Text1->setText("judo2026");
-        d->Command1->click();
-    }));
-    watchdog.expect(ModalWatchdog::onDialog<gui::inputpwd>([](gui::inputpwd* d) { d->Command2->click(); }));
-
-    QtDialogs dialogs;
-    const QVariantMap in{{"title", "Définition du mot de passe"}, {"label", "Confirmez"}};
-    EXPECT_EQ(dialogs.dialog("inputpwd", in).toString(), "judo2026");
-    EXPECT_EQ(dialogs.dialog("inputpwd", in).toString(), "-0");
+    QtDialogs::setProgramDialogs({});
+    EXPECT_EQ(dialogs.askPassword("Mot de passe", "Mot de passe"), std::nullopt);
+    EXPECT_FALSE(dialogs.changePassword().accepted);
+    gui::installProgramDialogs();
 }
 
 TEST(QtDialogs, ConfimSuppressionThroughTheSeam)
@@ -229,22 +259,38 @@ TEST(QtDialogs, ConfimSuppressionThroughTheSeam)
     }));
 
     QtDialogs dialogs;
-    const QVariantMap in{{"title", "Confirmation de suppression de toutes les poules"},
-                         {"message", "Vous allez supprimer toutes les poules !"}};
-    EXPECT_EQ(dialogs.dialog("ConfimSuppression", in), QVariant(true));
-    EXPECT_EQ(dialogs.dialog("ConfimSuppression", in), QVariant(false));
+    EXPECT_TRUE(dialogs.confirmDeletion("Confirmation de suppression de toutes les poules",
+                                        "Vous allez supprimer toutes les poules !"));
+    EXPECT_FALSE(dialogs.confirmDeletion("Confirmation de suppression de toutes les poules",
+                                         "Vous allez supprimer toutes les poules !"));
 }
 
 // ---- Status line, hourglass, progress windows ------------------------------------
 
-TEST(QtDialogs, StatusGoesToTheSinkWhenOneIsSet)
+TEST(QtDialogs, StatusGoesToEverySinkWhileItsOwnerLives)
 {
     QtDialogs dialogs;
     dialogs.status("personne n'écoute"); // no sink: nothing happens
-    QStringList lines;
-    dialogs.setStatusSink([&](const QString& t) { lines << t; });
+    QStringList club, competition;
+    QObject clubWindow;
+    auto competitionWindow = std::make_unique<QObject>();
+    dialogs.addStatusSink(&clubWindow, [&](const QString& t) { club << t; });
+    dialogs.addStatusSink(competitionWindow.get(), [&](const QString& t) { competition << t; });
     dialogs.status("La base de données compétition essai.cmp est ouverte.");
-    EXPECT_EQ(lines, QStringList{"La base de données compétition essai.cmp est ouverte."});
+    competitionWindow.reset();
+    dialogs.status("Fermée");
+    dialogs.removeStatusSink(&clubWindow);
+    dialogs.status("plus personne");
+    EXPECT_EQ(club, (QStringList{"La base de données compétition essai.cmp est ouverte.", "Fermée"}));
+    EXPECT_EQ(competition, QStringList{"La base de données compétition essai.cmp est ouverte."});
+}
+
+TEST(QtDialogs, ClipboardTakesTheText)
+{
+    QtDialogs dialogs;
+    dialogs.setClipboardText("DUPONT\tJean\r\nMARTIN\tPaul");
+    EXPECT_EQ(QApplication::clipboard()->text(), "DUPONT\tJean\r\nMARTIN\tPaul");
+    dialogs.beep(); // rings, or does nothing on a headless screen
 }
 
 TEST(QtDialogs, BusySetsAndRestoresTheHourglass)
@@ -315,6 +361,17 @@ TEST(QtDialogs, UnknownProgressWindowStillAnswersAnObject)
 }
 
 // ---- Printer dialog ------------------------------------------------------------
+
+TEST(QtDialogs, CurrentPrinterWithoutAnyPrinterAsksThroughTheDialog)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer: the current printer is its default one";
+    ModalWatchdog watchdog;
+    watchdog.expect(ModalWatchdog::onDialog<QPrintDialog>([](QPrintDialog* d) { d->reject(); }));
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.currentPrinter(), nullptr);
+    EXPECT_EQ(watchdog.pending(), 0);
+}
 
 TEST(QtDialogs, CancelledPrinterDialogAnswersNoPrinter)
 {

@@ -1,8 +1,10 @@
 #include "platform/gui/PrinterChooser.h"
 #include "platform/gui/QtPrinter.h"
+#include "support/FileSizeLimit.h"
 #include "support/FreshRoot.h"
 #include "support/gui/ModalWatchdog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -69,6 +71,44 @@ TEST(QtPrinter, DocumentGoesToThePrinterWhenItEnds)
     EXPECT_EQ(pdfPages(path), 2);
 }
 
+TEST(QtPrinter, TrailingPageBreakAddsNoPage)
+{
+    const QString path = vako::test::testRoot() + QStringLiteral("/liste.pdf");
+    QtPrinter p(pdfPrinter(path));
+    drawTwoPages(p);
+    p.newPage();
+    p.endDoc();
+    EXPECT_EQ(pdfPages(path), 2);
+}
+
+// "Print to file": the file is written through a temporary file renamed
+// over it; a write that fails keeps the older file, is reported and is not
+// taken as printed.
+TEST(QtPrinter, PrintToFileThatFailsKeepsTheOlderFileAndIsReported)
+{
+    const QString path = vako::test::testRoot() + QStringLiteral("/liste.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("ancien");
+    }
+    QStringList reported;
+    QtPrinter p(pdfPrinter(path));
+    p.setFailureReport([&](const QString& text) { reported << text; });
+    drawTwoPages(p);
+    {
+        vako::test::FileSizeLimit full(1000);
+        ASSERT_TRUE(full.active());
+        p.endDoc();
+    }
+    EXPECT_FALSE(p.lastError().isEmpty());
+    EXPECT_EQ(reported, QStringList{p.lastError()});
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray("ancien"));
+    EXPECT_EQ(QDir(vako::test::testRoot()).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.pdf"});
+}
+
 TEST(QtPrinter, AbandonedDocumentPrintsNothing)
 {
     const QString path = vako::test::testRoot() + QStringLiteral("/liste.pdf");
@@ -90,6 +130,7 @@ TEST(PrinterChooser, PreviewShowsTheDocumentWhenItEnds)
     }));
     std::shared_ptr<Printer> p = PrinterChooser::preview(nullptr);
     drawTwoPages(*p);
+    p->newPage(); // nothing follows: no page
     p->endDoc();
     EXPECT_EQ(pages, 2);
 }

@@ -38,6 +38,29 @@ QRect ink(const QImage& image)
     return r;
 }
 
+// Turned a quarter anticlockwise, the text reads upwards from its position:
+// its ink lies right of the position and above it, as tall as the text is wide.
+TEST(PainterPrinter, RotatedTextReadsUpwards)
+{
+    RecordingPrinter rec(QSizeF(210, 297), Dpi);
+    rec.setScaleMode(6);
+    rec.setFontSize(40);
+    rec.setCurrentX(50);
+    rec.setCurrentY(150);
+    rec.printRotated(QStringLiteral("HÉ"), 90);
+    const PrintCall& text = rec.calls().at(0);
+    const double width = (text.x2Mm - text.xMm) * 10;
+    const double height = (text.y2Mm - text.yMm) * 10;
+    const QRect r = ink(renderPage(rec, 1));
+    ASSERT_FALSE(r.isNull());
+    EXPECT_GE(r.left(), 500);
+    EXPECT_LE(r.right(), 500 + height);
+    EXPECT_LE(r.bottom(), 1500);
+    EXPECT_GE(r.top(), 1500 - width);
+    EXPECT_GT(r.height(), width * 0.8);
+    EXPECT_LT(r.width(), height);
+}
+
 TEST(PainterPrinter, TextInkLiesInItsRecordedBox)
 {
     RecordingPrinter rec(QSizeF(210, 297), Dpi);

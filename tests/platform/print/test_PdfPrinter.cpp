@@ -40,6 +40,18 @@ int pageObjects(const QByteArray& pdf)
     return int(QString::fromLatin1(pdf).count(page));
 }
 
+// Width and height of every page's media box, in points, in page order.
+QList<QSizeF> mediaBoxes(const QByteArray& pdf)
+{
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+    QList<QSizeF> out;
+    for (const QRegularExpressionMatch& m : box.globalMatch(QString::fromLatin1(pdf)))
+        out << QSizeF(m.captured(3).toDouble() - m.captured(1).toDouble(),
+                      m.captured(4).toDouble() - m.captured(2).toDouble());
+    return out;
+}
+
 // Width and height of the first page's media box, in points.
 QSizeF mediaBox(const QByteArray& pdf)
 {
@@ -197,20 +209,63 @@ TEST(PdfPrinter, FullDiskIsReportedAndKeepsOlderFile)
     EXPECT_EQ(contentOf(path), QByteArray("ancien"));
 }
 
-// The preview draws a recorded document again on its own printer.
+TEST(PdfPrinter, TrailingPageBreakAddsNoPage)
+{
+    const QString path = pdfPath();
+    PdfPrinter pdf(path);
+    drawTwoPages(pdf);
+    pdf.newPage(); // the page check of a list that ends exactly at the bottom
+    pdf.endDoc();
+    EXPECT_EQ(pageObjects(contentOf(path)), 2);
+}
+
+TEST(PdfPrinter, PortraitAndLandscapePagesInOneDocument)
+{
+    const QString path = pdfPath();
+    PdfPrinter pdf(path);
+    pdf.setScaleMode(6);
+    pdf.print(QStringLiteral("Liste des judokas"));
+    pdf.newPage();
+    pdf.setOrientation(PrinterOrientation::Landscape);
+    pdf.print(QStringLiteral("Tableau"));
+    pdf.line(0, 0, pdf.scaleWidth(), 10);
+    pdf.newPage();
+    pdf.setOrientation(PrinterOrientation::Portrait);
+    pdf.print(QStringLiteral("Récapitulatif"));
+    pdf.endDoc();
+    ASSERT_EQ(pdf.lastError(), QString());
+
+    const QList<QSizeF> boxes = mediaBoxes(contentOf(path));
+    ASSERT_EQ(boxes.size(), 3);
+    const QSizeF a4(210 / 25.4 * 72, 297 / 25.4 * 72);
+    const QList<QSizeF> expected{a4, a4.transposed(), a4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(boxes[i].width(), expected[i].width(), 1) << "page " << i + 1;
+        EXPECT_NEAR(boxes[i].height(), expected[i].height(), 1) << "page " << i + 1;
+    }
+}
+
+// The preview and the system printer draw a recorded document again on
+// their own device: its pages and their orientations, and no page for a
+// trailing break.
 TEST(PdfPrinter, PlaysBackRecording)
 {
     RecordingPrinter rec;
     rec.setOrientation(PrinterOrientation::Landscape);
     drawTwoPages(rec);
-    rec.newPage(); // a third, empty page
+    rec.newPage();
+    rec.setOrientation(PrinterOrientation::Portrait);
+    rec.print(QStringLiteral("Troisième page"));
+    rec.newPage(); // nothing follows
     rec.endDoc();
     const QString path = pdfPath();
     PdfPrinter pdf(path);
     pdf.playBack(rec);
-    const QByteArray content = contentOf(path);
-    EXPECT_EQ(pageObjects(content), 3);
-    EXPECT_GT(mediaBox(content).width(), mediaBox(content).height());
+    const QList<QSizeF> boxes = mediaBoxes(contentOf(path));
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_GT(boxes[0].width(), boxes[0].height());
+    EXPECT_GT(boxes[1].width(), boxes[1].height());
+    EXPECT_LT(boxes[2].width(), boxes[2].height());
 }
 
 } // namespace

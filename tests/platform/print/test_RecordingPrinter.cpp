@@ -225,4 +225,86 @@ TEST(RecordingPrinter, NothingDrawnHasNoPage)
     EXPECT_EQ(p.page(), 1);
 }
 
+// Page breaks: a trailing break adds no page; a blank page between two drawn
+// ones stays. Each case: the steps ("t" prints a text, "n" breaks the page)
+// and the pages the document has.
+struct BreakCase {
+    const char* steps;
+    int pages;
+};
+
+class RecordingPrinterBreaks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(RecordingPrinterBreaks, CountsDrawnPagesOnly)
+{
+    const BreakCase c = GetParam();
+    MmPrinter p;
+    for (const char* s = c.steps; *s; ++s) {
+        if (*s == 't')
+            p.print(QStringLiteral("Ligne"));
+        else
+            p.newPage();
+    }
+    p.endDoc();
+    EXPECT_EQ(p.pageCount(), c.pages) << c.steps;
+    EXPECT_EQ(p.newPageCount(), c.pages > 0 ? c.pages - 1 : 0) << c.steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RecordingPrinterBreaks,
+                         ::testing::Values(BreakCase{"", 0}, BreakCase{"n", 0}, BreakCase{"t", 1},
+                                           BreakCase{"tn", 1}, BreakCase{"tnn", 1}, BreakCase{"tnt", 2},
+                                           BreakCase{"tntn", 2}, BreakCase{"tnnt", 3}, BreakCase{"nt", 2}));
+
+TEST(RecordingPrinter, PageNumberFollowsTheBreakAtOnce)
+{
+    // The footer of a new page reads its number before anything is drawn on it.
+    MmPrinter p;
+    p.print(QStringLiteral("Page 1"));
+    p.newPage();
+    EXPECT_EQ(p.page(), 2);
+    p.print(QStringLiteral("Page : %1").arg(p.page()));
+    EXPECT_EQ(p.findText(QStringLiteral("Page : 2"))->page, 2);
+}
+
+TEST(RecordingPrinter, OrientationChangesAtAPageBreak)
+{
+    MmPrinter p;
+    p.print(QStringLiteral("Liste"));
+    p.newPage();
+    p.setOrientation(PrinterOrientation::Landscape);
+    EXPECT_NEAR(p.scaleWidth(), 297, Eps);
+    p.print(QStringLiteral("Tableau"));
+    p.newPage();
+    p.setOrientation(PrinterOrientation::Portrait);
+    p.print(QStringLiteral("Fin"));
+    p.newPage();
+    p.setOrientation(PrinterOrientation::Landscape); // nothing follows: no page
+    p.endDoc();
+    ASSERT_EQ(p.pageCount(), 3);
+    EXPECT_EQ(p.pageOrientation(1), PrinterOrientation::Portrait);
+    EXPECT_EQ(p.pageOrientation(2), PrinterOrientation::Landscape);
+    EXPECT_EQ(p.pageOrientation(3), PrinterOrientation::Portrait);
+}
+
+TEST(RecordingPrinter, RotatedTextIsRecordedWithItsAngle)
+{
+    MmPrinter p;
+    p.setFontSize(8);
+    p.setCurrentX(170);
+    p.setCurrentY(60);
+    p.printRotated(QStringLiteral("Certificat médical"), 90);
+    EXPECT_NEAR(p.currentX(), 170, Eps); // the position does not move
+    EXPECT_NEAR(p.currentY(), 60, Eps);
+    p.print(QStringLiteral("à plat"));
+
+    const PrintCall* turned = p.findText(QStringLiteral("Certificat médical"));
+    ASSERT_NE(turned, nullptr) << p.dump().toStdString();
+    EXPECT_EQ(turned->angle, 90);
+    EXPECT_NEAR(turned->x, 170, Eps);
+    EXPECT_NEAR(turned->y, 60, Eps);
+    EXPECT_NEAR(turned->x2 - turned->x, p.textWidth(QStringLiteral("Certificat médical")), Eps);
+    EXPECT_EQ(p.findText(QStringLiteral("à plat"))->angle, 0);
+    EXPECT_TRUE(p.dump().contains(QStringLiteral("angle=90 #000000 'Certificat médical'")));
+}
+
 } // namespace

@@ -1,8 +1,6 @@
 // frmLogin1: the password change dialog of the competition window.
 #include "competition/db/gui/frmLogin1.h"
 
-#include "platform/gui/QtDialogs.h"
-
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -80,14 +78,11 @@ void frmLogin1::reject()
     QDialog::reject();
 }
 
-QVariant frmLogin1::run(QWidget* parent, const QVariantMap&)
+PasswordChange frmLogin1::run(Dialogs& ui, QWidget* parent)
 {
-    QtDialogs ui;
     frmLogin1 dlg(ui, parent);
     dlg.exec();
-    return QVariantMap{{QStringLiteral("LoginSucceeded"), dlg.LoginSucceeded},
-                       {QStringLiteral("oldmp"), dlg.oldmp},
-                       {QStringLiteral("newmp"), dlg.newmp}};
+    return PasswordChange{dlg.LoginSucceeded, dlg.oldmp, dlg.newmp};
 }
 
 } // namespace vako::gui

@@ -2,15 +2,12 @@
 // frmLogin1: "Changer de mot de passe", the old password and the new one
 // typed twice, for the password of the open competition file.
 
+#include "platform/dialogs/Dialogs.h"
+
 #include <QDialog>
-#include <QVariantMap>
 
 class QLineEdit;
 class QPushButton;
-
-namespace vako {
-class Dialogs;
-}
 
 namespace vako::gui {
 
@@ -30,9 +27,9 @@ public:
     QString oldmp;
     QString newmp;
 
-    // Program dialog "frmLogin1": answers a map with LoginSucceeded, oldmp
-    // and newmp.
-    static QVariant run(QWidget* parent, const QVariantMap& in);
+    // The program dialog: whether "OK" was pressed, with both passwords;
+    // its messages are shown through `ui`.
+    static PasswordChange run(Dialogs& ui, QWidget* parent);
 
     void reject() override;
 

@@ -110,11 +110,10 @@ Form103::Form103(QWidget* parent) : QDialog(parent)
     connect(boutonOk, &QPushButton::clicked, this, &Form103::ok);
 }
 
-QVariant Form103::run(QWidget* parent, const QVariantMap&)
+void Form103::run(Dialogs&, QWidget* parent)
 {
     Form103 fenetre(parent);
     fenetre.exec();
-    return QVariant();
 }
 
 void Form103::ok()

@@ -5,12 +5,14 @@
 // options of pool sheets.
 
 #include <QDialog>
-#include <QVariant>
-#include <QVariantMap>
 
 class QCheckBox;
 class QListWidget;
 class QRadioButton;
+
+namespace vako {
+class Dialogs;
+}
 
 namespace vako::gui {
 
@@ -19,8 +21,8 @@ class Form103 : public QDialog {
 public:
     explicit Form103(QWidget* parent = nullptr);
 
-    // Handler of the program dialog "Form103".
-    static QVariant run(QWidget* parent, const QVariantMap& in);
+    // The program dialog: runs the window modally.
+    static void run(Dialogs& ui, QWidget* parent);
 
     // "OK": saves what the window shows and closes it.
     void ok();

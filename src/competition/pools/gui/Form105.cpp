@@ -117,12 +117,10 @@ Form105::Form105(const QString& caption, int nbJudokas, QWidget* parent)
     simuler();
 }
 
-QVariant Form105::run(QWidget* parent, const QVariantMap& in)
+void Form105::run(Dialogs&, QWidget* parent, const QString& caption, int nbJudokas)
 {
-    Form105 fenetre(in.value(QStringLiteral("caption")).toString(), in.value(QStringLiteral("nb_judokas")).toInt(),
-                    parent);
+    Form105 fenetre(caption, nbJudokas, parent);
     fenetre.exec();
-    return QVariant();
 }
 
 void Form105::simuler()

@@ -4,12 +4,14 @@
 // tables, pools and fights they would give.
 
 #include <QDialog>
-#include <QVariant>
-#include <QVariantMap>
 
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
+
+namespace vako {
+class Dialogs;
+}
 
 namespace vako::gui {
 
@@ -19,8 +21,8 @@ public:
     // `nbJudokas`: the judokas to place.
     Form105(const QString& caption, int nbJudokas, QWidget* parent = nullptr);
 
-    // Handler of the program dialog "Form105" (in: "caption", "nb_judokas").
-    static QVariant run(QWidget* parent, const QVariantMap& in);
+    // The program dialog: runs the window modally.
+    static void run(Dialogs& ui, QWidget* parent, const QString& caption, int nbJudokas);
 
     // Recomputes the simulation with the numbers shown.
     void simuler();

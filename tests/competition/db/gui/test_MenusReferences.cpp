@@ -46,7 +46,7 @@ TEST(MenusReferences, EachItemOpensItsWindow)
     EXPECT_EQ(titres, (QStringList{"Années", "Catégories d'âge", "Catégories de poids"}));
 
     // "Changer le mot de passe" asks frmLogin1; "Annuler" changes nothing.
-    ts.dialogs << Answer::dialog("frmLogin1", QVariantMap{{"LoginSucceeded", false}});
+    ts.dialogs << Answer::passwordChangeCancelled();
     mdi.mnuChangerMotDePasse->trigger();
     EXPECT_TRUE(ts.dialogs.messages().isEmpty());
     EXPECT_TRUE(mdi.Classe6.isOpen());

@@ -3,6 +3,7 @@
 #include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/frmLogin1.h"
+#include "platform/gui/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
@@ -66,18 +67,29 @@ TEST(frmLogin1, CancelAndEmptyNewPassword)
 
 TEST(frmLogin1, ProgramDialogAnswersWhatWasTyped)
 {
+    // Reached through the Qt dialogs, which hand themselves to the window
+    // for its messages.
+    QtDialogs dialogs;
     ModalWatchdog watch;
+    ModalWatchdog::Box refusal;
     watch.expect(ModalWatchdog::onDialog<frmLogin1>([](frmLogin1* d) {
         d->txtOld->setText("a");
+        d->txtNew->setText("b");
+        d->txtConfirm->setText("c");
+        d->cmdOK->click();
+    }));
+    watch.expect(ModalWatchdog::clickMessage(QMessageBox::Ok, &refusal));
+    watch.expect(ModalWatchdog::onDialog<frmLogin1>([](frmLogin1* d) {
         d->txtNew->setText("b");
         d->txtConfirm->setText("b");
         d->cmdOK->click();
     }));
-    const QVariantMap r = frmLogin1::run(nullptr, {}).toMap();
-    EXPECT_EQ(r.value("LoginSucceeded"), true);
-    EXPECT_EQ(r.value("oldmp"), "a");
-    EXPECT_EQ(r.value("newmp"), "b");
+    const PasswordChange r = dialogs.changePassword();
+    EXPECT_EQ(refusal.text, "Les 2 mots de passe sont différents !");
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(r.oldPassword, "a");
+    EXPECT_EQ(r.newPassword, "b");
 
     watch.expect(ModalWatchdog::onDialog<frmLogin1>([](frmLogin1* d) { d->cmdCancel->click(); }));
-    EXPECT_EQ(frmLogin1::run(nullptr, {}).toMap().value("LoginSucceeded"), false);
+    EXPECT_FALSE(dialogs.changePassword().accepted);
 }

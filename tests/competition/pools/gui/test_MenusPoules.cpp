@@ -26,10 +26,10 @@ TEST(MenusPoules, RazBaseDeRegistresAndParametres)
     EXPECT_EQ(Class10::Output_Pts_Fct_Class(), (std::array<qint16, 7>{1, 4, 3, 2, 1, 0, 0}));
     EXPECT_TRUE(ts.dialogs.shown().isEmpty());
 
-    ts.dialogs << Answer::dialog(QStringLiteral("Form103"), QVariant());
+    ts.dialogs << Answer::poolParameters();
     window.mnuTableauxParametres->trigger();
     ASSERT_EQ(ts.dialogs.shown().size(), 1);
-    EXPECT_EQ(ts.dialogs.shown().first().text, QStringLiteral("Form103"));
+    EXPECT_EQ(ts.dialogs.shown().first().kind, QStringLiteral("poolParameters"));
 }
 
 } // namespace
