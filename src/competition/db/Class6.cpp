@@ -1,8 +1,9 @@
 #include "competition/db/Class6.h"
 
+#include "common/Class11.h"
+#include "common/Def_Champ.h"
+#include "common/FileName.h"
 #include "competition/db/BeltRows.h"
-#include "competition/db/Class11.h"
-#include "competition/db/Def_Champ.h"
 #include "platform/db/Recordset.h"
 
 #include <QFileInfo>
@@ -50,19 +51,9 @@ QString Class6::Ouvre_fichier(const QString& extention, const QString& type_fich
     request.save = true; // a name that does not exist yet is accepted
     const QString chosen = m_services.dialogs.fileName(request);
 
-    // The name is lower-cased and gets exactly one extension; the folders
-    // keep their case (paths are case-sensitive here).
-    QString folder;
-    QString name = chosen;
-    const int slash = chosen.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0) {
-        folder = chosen.left(slash + 1);
-        name = chosen.mid(slash + 1);
-    }
-    name = name.toLower();
-    name.remove(QLatin1Char('.') + ext);
-    fichier = folder + name + QLatin1Char('.') + ext;
-    Failed = chosen.isEmpty() || name.isEmpty();
+    const NomFichier nom = nomFichierAvecExtension(chosen, ext);
+    fichier = nom.chemin;
+    Failed = nom.vide;
     return fichier;
 }
 

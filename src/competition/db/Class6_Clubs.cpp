@@ -2,7 +2,7 @@
 // with their duplicate rules and the rule that keeps a row referred to from
 // being deleted.
 #include "competition/db/Class6.h"
-#include "competition/db/FieldText.h"
+#include "common/FieldText.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>

@@ -2,9 +2,9 @@
 // weight categories, belts and fight times.
 #include "competition/db/Class6.h"
 #include "competition/db/WeightCategories.h"
-#include "competition/db/FieldText.h"
-#include "competition/db/NameCase.h"
-#include "competition/db/NumericText.h"
+#include "common/FieldText.h"
+#include "common/NameCase.h"
+#include "common/LeadingNumber.h"
 #include "competition/db/RowChange.h"
 #include "platform/db/Recordset.h"
 

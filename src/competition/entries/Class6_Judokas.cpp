@@ -2,8 +2,8 @@
 // and describe the judokas of the competition.
 #include "competition/db/Class6.h"
 
-#include "competition/db/FieldText.h"
-#include "competition/db/NameCase.h"
+#include "common/FieldText.h"
+#include "common/NameCase.h"
 #include "competition/entries/JudokaEntry.h"
 #include "competition/entries/LicenceNumber.h"
 #include "competition/entries/NameSimilarity.h"

@@ -3,7 +3,7 @@
 // screens and printouts read.
 #include "competition/db/Class6.h"
 
-#include "competition/db/FieldText.h"
+#include "common/FieldText.h"
 #include "competition/db/RowChange.h"
 #include "platform/db/Recordset.h"
 

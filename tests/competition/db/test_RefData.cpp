@@ -1,10 +1,6 @@
 // Birth years, age and weight categories, belts and fight times of a
-// competition, and the name case shared by its texts.
+// competition.
 #include "RefDataFixture.h"
-
-#include "competition/db/NameCase.h"
-#include "competition/db/NumericText.h"
-#include "competition/db/TypedText.h"
 
 using namespace vako;
 using namespace vako::test;
@@ -45,45 +41,6 @@ int idAnnee(Class6& c6, int a)
 }
 
 } // namespace
-
-TEST(NameCase, FirstLetterOfEachWordInCapitals)
-{
-    const QList<std::pair<QString, QString>> cases = {
-        {"jean-pierre", "Jean-Pierre"}, {"JEAN-PIERRE", "Jean-Pierre"}, {"d'artagnan", "D'Artagnan"},
-        {"", ""},                       {"l'isle-jourdain", "L'Isle-Jourdain"}, {"st.jean de luz", "St.Jean De Luz"},
-        {"éLODIE", "Élodie"},           {"a", "A"},
-    };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(nameCase(in), out) << in.toStdString();
-}
-
-TEST(TypedText, RulesOfTheWindows)
-{
-    EXPECT_TRUE(nomSaisiValide("Benjamins"));
-    for (const char* t : {"", "a?", "a,b", "a.b", "a;b", "a!", "#1"})
-        EXPECT_FALSE(nomSaisiValide(QString::fromUtf8(t))) << t;
-    EXPECT_TRUE(numeroDepartementValide("2a"));
-    EXPECT_TRUE(numeroDepartementValide("56"));
-    EXPECT_FALSE(numeroDepartementValide("2C"));
-    EXPECT_FALSE(numeroDepartementValide(""));
-    EXPECT_TRUE(licenceClubValide("INCONNUE"));
-    EXPECT_TRUE(licenceClubValide("05560123"));
-    EXPECT_FALSE(licenceClubValide("inconnue"));
-    EXPECT_FALSE(licenceClubValide("0556A"));
-    for (const char* t : {"-64", "+36", "-"})
-        EXPECT_TRUE(poidsCategorieValide(t)) << t;
-    for (const char* t : {"64", "-6a4", "", " -64", "-64 "})
-        EXPECT_FALSE(poidsCategorieValide(t)) << t;
-    EXPECT_EQ(anneeSaisie("2010"), 2010);
-    EXPECT_EQ(anneeSaisie("32767"), 32767);
-    EXPECT_EQ(anneeSaisie("32768"), -1);
-    EXPECT_EQ(anneeSaisie("-2010"), -1);
-    EXPECT_EQ(anneeSaisie("20a0"), -1);
-    EXPECT_DOUBLE_EQ(valOf("60"), 60);
-    EXPECT_DOUBLE_EQ(valOf("-6a4"), -6);
-    EXPECT_DOUBLE_EQ(valOf("38.5"), 38.5);
-    EXPECT_DOUBLE_EQ(valOf("abc"), 0);
-}
 
 TEST_F(RefDataTest, YearSeriesReplacesEveryYear)
 {

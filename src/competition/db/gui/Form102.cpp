@@ -2,8 +2,8 @@
 #include "competition/db/gui/Form102.h"
 
 #include "competition/db/Class6.h"
-#include "competition/db/NumericText.h"
-#include "competition/db/TypedText.h"
+#include "common/LeadingNumber.h"
+#include "common/TypedText.h"
 #include "competition/db/gui/GardeMoteur.h"
 
 #include <QHBoxLayout>

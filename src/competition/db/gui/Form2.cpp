@@ -2,7 +2,7 @@
 #include "competition/db/gui/Form2.h"
 
 #include "competition/db/Class6.h"
-#include "competition/db/TypedText.h"
+#include "common/TypedText.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/Form94.h"
 #include "competition/db/gui/Form95.h"

@@ -2,7 +2,7 @@
 #include "competition/db/gui/Form98.h"
 
 #include "competition/db/Class6.h"
-#include "competition/db/TypedText.h"
+#include "common/TypedText.h"
 #include "competition/db/gui/GardeMoteur.h"
 #include "competition/db/gui/LignesAnnees.h"
 

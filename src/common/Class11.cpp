@@ -1,6 +1,6 @@
-#include "competition/db/Class11.h"
+#include "common/Class11.h"
 
-#include "competition/db/Def_Champ.h"
+#include "common/Def_Champ.h"
 
 #include <memory>
 
