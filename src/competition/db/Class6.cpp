@@ -2,6 +2,7 @@
 
 #include "common/Class11.h"
 #include "common/Def_Champ.h"
+#include "common/EngineErrors.h"
 #include "common/FileName.h"
 #include "competition/db/BeltRows.h"
 #include "platform/db/Recordset.h"
@@ -112,6 +113,7 @@ void Class6::opendb_compet(const QString& nombd)
             Compet_Base = Compet_Wps->createDatabase(nombd, connect, dao::dbEncrypt);
             Compet_Base->setApplicationId(CompetitionApplicationId);
         } catch (const dao::DaoError& e) {
+            logEngineError(e, "opendb_compet");
             Compet_Base.reset();
             if (e.number() == dao::ErrCannotLock || e.number() == dao::ErrReadOnly)
                 ui.inform(QStringLiteral("Votre disquette est protégée en écriture. Enlevez la protection et recommancez."),
@@ -125,12 +127,14 @@ void Class6::opendb_compet(const QString& nombd)
             try {
                 Compet_Base = Compet_Wps->openDatabase(nombd, false, false, QString());
             } catch (const dao::DaoError& e) {
+                logEngineError(e, "opendb_compet");
                 if (e.number() != dao::ErrWrongPassword)
                     throw;
                 const QString password = pwd(true);
                 try {
                     Compet_Base = Compet_Wps->openDatabase(nombd, false, false, QStringLiteral(";pwd=") + password);
-                } catch (const dao::DaoError&) {
+                } catch (const dao::DaoError& e) {
+                    logEngineError(e, "opendb_compet");
                     Compet_Base.reset();
                     ui.inform(QStringLiteral("Erreur de mot de passe. "), MsgIcon::Critical, kTitleError);
                     return;
@@ -145,7 +149,8 @@ void Class6::opendb_compet(const QString& nombd)
             }
             if (id == 0 && !Compet_Base->isReadOnly())
                 Compet_Base->setApplicationId(CompetitionApplicationId);
-        } catch (const dao::DaoError&) {
+        } catch (const dao::DaoError& e) {
+            logEngineError(e, "opendb_compet");
             unknownError();
             return;
         }
@@ -157,6 +162,7 @@ void Class6::opendb_compet(const QString& nombd)
         if (Compet_Base->hasTable(QStringLiteral("Ceintures")))
             Verif_Ceintures(*Compet_Base);
     } catch (const dao::DaoError& e) {
+        logEngineError(e, "Verif_Ceintures");
         ui.inform(QStringLiteral("Erreur n°%1 lors de la vérification de la base de données !").arg(e.number()),
                   MsgIcon::Exclamation);
     }
@@ -311,12 +317,6 @@ bool confirmDeletion(Dialogs& ui, const QString& title, const QString& message)
     return ui.dialog(QStringLiteral("ConfimSuppression"),
                      {{QStringLiteral("title"), title}, {QStringLiteral("message"), message}})
         .toBool();
-}
-
-void reportEngineError(Dialogs& ui, const dao::DaoError& e)
-{
-    ui.inform(QStringLiteral("Erreur n°%1 : %2").arg(e.number()).arg(e.description()), MsgIcon::Critical,
-              QStringLiteral("Erreur"));
 }
 } // namespace
 

@@ -2,6 +2,8 @@
 // with their duplicate rules and the rule that keeps a row referred to from
 // being deleted.
 #include "competition/db/Class6.h"
+
+#include "common/EngineErrors.h"
 #include "common/FieldText.h"
 #include "platform/db/Recordset.h"
 
@@ -284,7 +286,8 @@ bool Class6::Enregistre_Region(const QString& nom)
         rs->setValue(QStringLiteral("R_Nom"), nom.toUpper());
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -304,7 +307,8 @@ bool Class6::Modifie_Region(int id, const QString& nom)
         rs->setValue(QStringLiteral("R_Nom"), nom.toUpper());
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -336,7 +340,8 @@ bool Class6::Enregistre_Departement(const QString& nom, const QString& numero, i
         rs->setValue(QStringLiteral("D_Region"), id_region);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -359,7 +364,8 @@ bool Class6::Modifie_Departement(int id, const QString& nom, const QString& nume
         rs->setValue(QStringLiteral("D_Num"), numero);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -381,7 +387,8 @@ bool Class6::Enregistre_District(const QString& nom, int id_depart)
         rs->setValue(QStringLiteral("DI_Departement"), id_depart);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -401,7 +408,8 @@ bool Class6::Modifie_District(int id, const QString& nom, int id_depart)
         rs->setValue(QStringLiteral("DI_Nom"), MAJ_prenom(nom));
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -444,7 +452,8 @@ bool Class6::Enregistre_Club(int, const QString& nom, const QString& nom_court, 
         ecritClub(*rs, *this, nom, nom_court, num_lice, resp, present, id_district);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -462,7 +471,8 @@ bool Class6::Modifie_Club(int id, const QString& nom, const QString& nom_court, 
         ecritClub(*rs, *this, nom, nom_court, num_lice, resp, present, id_district);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -477,7 +487,8 @@ bool Class6::Modifie_Club_Presence(int id, bool present)
         rs->setValue(QStringLiteral("C_Present"), present);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -497,7 +508,8 @@ bool supprimeSansDependance(Class6& c6, int& count, const QString& refTable, con
             return false;
         }
         return deleteRow(c6.db(), table, field, id);
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(c6.services().dialogs, e);
         return false;
     }
 }

@@ -1,11 +1,13 @@
 // Class6: reference data of the competition — birth years, age categories,
 // weight categories, belts and fight times.
 #include "competition/db/Class6.h"
-#include "competition/db/WeightCategories.h"
+
+#include "common/EngineErrors.h"
 #include "common/FieldText.h"
-#include "common/NameCase.h"
 #include "common/LeadingNumber.h"
+#include "common/NameCase.h"
 #include "competition/db/RowChange.h"
+#include "competition/db/WeightCategories.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>
@@ -64,7 +66,8 @@ bool Class6::Supprime_Annee_Tout()
     try {
         db().execute(QStringLiteral("DELETE FROM Annees Where 1"));
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -92,7 +95,8 @@ bool Class6::Enregistre_annee_serie(int annee_debut, int annee_fin)
         }
         rs->close();
         trans.commit();
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
     return true;
@@ -109,7 +113,8 @@ bool Class6::Modifie_Annee_Cata(int id, int cata)
         rs->setValue(QStringLiteral("A_Cata"), actuelle == cata ? -1 : cata);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -201,7 +206,8 @@ bool Class6::Enregistre_Cata(int, const QString& nom, const QString& nom_m, cons
         rs->setValue(QStringLiteral("CA_Tps_F"), tps_f);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -228,14 +234,15 @@ bool Class6::Modifie_Cata(int id, const QString& nom, const QString& nom_m, cons
             rs->setValue(QStringLiteral("CA_Tps_F"), tps_f);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
 
 bool Class6::Supprime_Cata(int id)
 {
-    return changesRows(db(), QStringLiteral("DELETE FROM Cata WHERE CA_ID = ?"), {id});
+    return changesRows(services().dialogs, db(), QStringLiteral("DELETE FROM Cata WHERE CA_ID = ?"), {id});
 }
 
 // ---- Weight categories ------------------------------------------------------
@@ -330,14 +337,15 @@ bool Class6::Enregistre_Catp(int, int poids, bool moins, bool sexe, int cata)
         rs->setValue(QStringLiteral("CP_Moins"), moins);
         rs->update();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
 
 bool Class6::Supprime_Catp(int id)
 {
-    return changesRows(db(), QStringLiteral("DELETE FROM Catp WHERE CP_ID = ?"), {id});
+    return changesRows(services().dialogs, db(), QStringLiteral("DELETE FROM Catp WHERE CP_ID = ?"), {id});
 }
 
 // ---- Belts and fight times --------------------------------------------------

@@ -2,6 +2,7 @@
 // grand-prix rule, and the writing of a creation in one transaction.
 #include "competition/pools/Class8.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "platform/db/Database.h"
 
@@ -141,6 +142,7 @@ QList<qint16> Class8::creer(const PoolLayout& layout, const TextRows& list, int 
             tableaux << qint16(id);
         transaction.commit();
     } catch (const dao::DaoError& e) {
+        logEngineError(e, "creer");
         m_services.dialogs.inform(QStringLiteral("Erreur n°%1 lors de la création des poules : %2\n"
                                                  "Aucun tableau n'a été créé.")
                                       .arg(e.number())

@@ -2,6 +2,7 @@
 #include "../RefDataFixture.h"
 #include "WindowDriving.h"
 #include "support/gui/Keys.h"
+#include "support/FileSizeLimit.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include "competition/db/gui/Form2.h"
@@ -251,6 +252,20 @@ TEST_F(ClubWindows, NewRegionAndDistrictDialogs)
         apres.sort();
         EXPECT_EQ(k.liste(), apres);
     }
+}
+
+TEST_F(ClubWindows, AFullDiskIsNotBlamedOnTheName)
+{
+    Form94 d(c6);
+    d.Text1->setText(QStringLiteral("Normandie"));
+    {
+        FileSizeLimit plein;
+        ASSERT_TRUE(plein.active());
+        d.Command1->click();
+    }
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("Erreur n°3026 : Espace disque insuffisant.")});
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(c6.Liste_Regions().size(), 1);
 }
 
 TEST_F(ClubWindows, NewClubDialog)
