@@ -1,8 +1,8 @@
 #include "app/gui/MDIForm1.h"
 
-#include "competition/db/gui/FenetresReferences.h"
-#include "competition/entries/gui/FenetresJudokas.h"
-#include "competition/pools/gui/FenetresPoules.h"
+#include "app/gui/FenetresJudokas.h"
+#include "app/gui/FenetresPoules.h"
+#include "app/gui/FenetresReferences.h"
 #include "platform/dialogs/Services.h"
 
 #include <QCloseEvent>

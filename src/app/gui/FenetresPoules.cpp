@@ -1,4 +1,4 @@
-#include "competition/pools/gui/FenetresPoules.h"
+#include "app/gui/FenetresPoules.h"
 
 #include "app/gui/MDIForm1.h"
 #include "competition/pools/Class10.h"
