@@ -12,9 +12,10 @@ set(rules
   "common/ :: ^(app|competition|club)/ :: the shared core serves both sides"
   "competition/ :: ^club/ :: the competition and club sides are independent"
   "club/ :: ^competition/ :: the competition and club sides are independent"
-  "competition/db/ :: ^competition/(entries|pools|scoring)/ :: competition layers: db <- entries <- pools <- scoring"
-  "competition/entries/ :: ^competition/(pools|scoring)/ :: competition layers: db <- entries <- pools <- scoring"
-  "competition/pools/ :: ^competition/scoring/ :: competition layers: db <- entries <- pools <- scoring"
+  "competition/db/ :: ^competition/(entries|pools|scoring|session)/ :: competition layers: db <- entries <- pools <- scoring <- session"
+  "competition/entries/ :: ^competition/(pools|scoring|session)/ :: competition layers: db <- entries <- pools <- scoring <- session"
+  "competition/pools/ :: ^competition/(scoring|session)/ :: competition layers: db <- entries <- pools <- scoring <- session"
+  "competition/scoring/ :: ^competition/session/ :: competition layers: db <- entries <- pools <- scoring <- session"
   "competition/ :: ^app/gui/ :: side windows do not know the application's windows"
   "club/ :: ^app/gui/ :: side windows do not know the application's windows"
 )

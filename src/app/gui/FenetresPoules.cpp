@@ -7,7 +7,7 @@ namespace vako::gui {
 
 void ouvreParametresPoules(MDIForm1& mdi)
 {
-    Class10(mdi.services()).Parametre_Creation();
+    mdi.Session.Regedit().Parametre_Creation();
 }
 
 void razBaseRegistres(MDIForm1&)

@@ -18,7 +18,8 @@ const QString MDIForm1::Caption = QStringLiteral("Compétition");
 
 MDIForm1::MDIForm1(Services& services, QWidget* parent)
     : QMainWindow(parent)
-    , Classe6(services, this)
+    , Session(services, this)
+    , Classe6(Session.Classe6)
     , m_services(services)
 {
     setObjectName(QStringLiteral("MDIForm1"));

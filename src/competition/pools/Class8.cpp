@@ -56,10 +56,10 @@ QList<qint16> Class8::Creation_Auto(const TextRows& list, qint16 cata, qint16 ca
                                   {{QStringLiteral("caption"), QStringLiteral("Création des poules, Choix des paramètres")},
                                    {QStringLiteral("nb_judokas"), n}});
     const QList<qint16> tableaux = Crea_Poules_Auto(list, n, cata, catp, sexe);
-    if (!tableaux.isEmpty() && Impr_Tableau_Hook
+    if (!tableaux.isEmpty() && m_impressions
         && m_services.dialogs.askYesNo(QStringLiteral("Imprimer le ou les tableaux créés ?"), MsgIcon::Information)) {
         for (const qint16 table : tableaux)
-            Impr_Tableau_Hook(table);
+            m_impressions->Impr_Tableau(table);
     }
     return tableaux;
 }
