@@ -5,6 +5,8 @@
 #include "common/EngineErrors.h"
 #include "common/FileName.h"
 #include "competition/db/BeltRows.h"
+#include "competition/db/Geography.h"
+#include "competition/db/RecordNumbers.h"
 #include "platform/db/Recordset.h"
 
 #include <QFileInfo>
@@ -18,7 +20,15 @@ const QString kCancelled = QStringLiteral("-0");
 } // namespace
 
 Class6::Class6(Services& services, CompetitionWindow* window)
-    : m_services(services), m_window(window)
+    : m_geography(std::make_unique<Geography>(*this, services))
+    , Nb_Clubs(m_geography->Nb_Clubs)
+    , Nb_Departements(m_geography->Nb_Departements)
+    , Nb_Regions(m_geography->Nb_Regions)
+    , Nb_Districts(m_geography->Nb_Districts)
+    , Nb_Clubs_Tous(m_geography->Nb_Clubs_Tous)
+    , Clubs_Tous_Charges(m_geography->Clubs_Tous_Charges)
+    , m_services(services)
+    , m_window(window)
 {
 }
 
@@ -245,18 +255,7 @@ void Class6::Ferme_Base()
 
 qint16 Class6::nextId(const QString& table, const QString& field)
 {
-    // Names come from the program itself, never from the user.
-    auto rs = db().openRecordset(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(field, table));
-    const QVariant highest = rs->value(0);
-    rs->close();
-    if (highest.isNull())
-        return 1;
-    // Record numbers are 16-bit: past the highest one there is none left,
-    // and wrapping round would hand out a number twice.
-    if (highest.toInt() >= 32767)
-        throw dao::DaoError(dao::ErrNumericOverflow,
-                            QStringLiteral("Plus aucun numéro disponible dans la table %1.").arg(table));
-    return qint16(highest.toInt() + 1);
+    return vako::nextId(db(), table, field);
 }
 
 qint16 Class6::ID_Nouveau_Judoka()

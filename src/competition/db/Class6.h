@@ -5,6 +5,7 @@
 // query and closes it before returning; texts typed by the user are bound as
 // parameters, never pasted into SQL.
 
+#include "competition/db/CompetitionDatabase.h"
 #include "competition/db/CompetitionWindow.h"
 #include "competition/db/TextRows.h"
 #include "platform/db/Database.h"
@@ -16,10 +17,24 @@
 
 namespace vako {
 
-class Class6 {
+class Geography;
+
+// Class6 keeps every operation of the competition database under its name;
+// the operations of a subject forward to the class of that subject
+// (Geography for regions, départements, districts and clubs), which new
+// code may use directly.
+class Class6 : public CompetitionDatabase {
+    // Created first: the counts of its lists are reached through the
+    // references below.
+    std::unique_ptr<Geography> m_geography;
+
 public:
     explicit Class6(Services& services, CompetitionWindow* window = nullptr);
-    ~Class6();
+    ~Class6() override;
+    Class6(const Class6&) = delete;
+    Class6& operator=(const Class6&) = delete;
+
+    Geography& geography() { return *m_geography; }
 
     void setWindow(CompetitionWindow* window) { m_window = window; }
     Services& services() const { return m_services; }
@@ -32,14 +47,14 @@ public:
     bool Failed = false;   // the last file dialog produced no file name
 
     // Counts of the last list or search.
-    int Nb_Clubs = 0;
+    int& Nb_Clubs;
     int Nb_Cata = 0;
     int Nb_Catp = 0;
     int Nb_ceintures = 0;
-    int Nb_Departements = 0;
-    int Nb_Regions = 0;
+    int& Nb_Departements;
+    int& Nb_Regions;
     int Nb_Judokas = 0;
-    int Nb_Districts = 0;
+    int& Nb_Districts;
     int Nb_Annees = 0;
     int Nb_Tab = 0;
     int Nb_Stab = 0;
@@ -48,7 +63,7 @@ public:
 
     bool isOpen() const { return !Opened_comp.isEmpty() && Compet_Base; }
     // The open database; throws when no competition is open.
-    dao::Database& db() const;
+    dao::Database& db() const override;
 
     // ---- File, opening, closing ------------------------------------------
     QString Ouvre_fichier(const QString& extention, const QString& type_fichiers);
@@ -157,8 +172,8 @@ public:
     // Every club by C_ID: C_ID, C_Nom, C_Nomc, C_Nom_resp, C_Depart,
     // département, C_District, district, R_ID, region, C_Num_licence, C_Present
     TextRows Cherche_Club_Tous();
-    int Nb_Clubs_Tous = 0;
-    bool Clubs_Tous_Charges = false;
+    int& Nb_Clubs_Tous;
+    bool& Clubs_Tous_Charges;
 
     TextRow Cherche_Region(int id);       // R_ID, R_Nom
     TextRow Cherche_Departement(int id);  // D_ID, D_Nom, D_Num, D_Region
