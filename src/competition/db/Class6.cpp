@@ -7,6 +7,7 @@
 #include "competition/db/BeltRows.h"
 #include "competition/db/Geography.h"
 #include "competition/db/RecordNumbers.h"
+#include "competition/db/ReferenceData.h"
 #include "platform/db/Recordset.h"
 
 #include <QFileInfo>
@@ -20,11 +21,16 @@ const QString kCancelled = QStringLiteral("-0");
 } // namespace
 
 Class6::Class6(Services& services, CompetitionWindow* window)
-    : m_geography(std::make_unique<Geography>(*this, services))
+    : m_referenceData(std::make_unique<ReferenceData>(*this, services))
+    , m_geography(std::make_unique<Geography>(*this, services))
     , Nb_Clubs(m_geography->Nb_Clubs)
+    , Nb_Cata(m_referenceData->Nb_Cata)
+    , Nb_Catp(m_referenceData->Nb_Catp)
+    , Nb_ceintures(m_referenceData->Nb_ceintures)
     , Nb_Departements(m_geography->Nb_Departements)
     , Nb_Regions(m_geography->Nb_Regions)
     , Nb_Districts(m_geography->Nb_Districts)
+    , Nb_Annees(m_referenceData->Nb_Annees)
     , Nb_Clubs_Tous(m_geography->Nb_Clubs_Tous)
     , Clubs_Tous_Charges(m_geography->Clubs_Tous_Charges)
     , m_services(services)

@@ -5,6 +5,7 @@
 // query and closes it before returning; texts typed by the user are bound as
 // parameters, never pasted into SQL.
 
+#include "competition/db/CatpTrouvee.h"
 #include "competition/db/CompetitionDatabase.h"
 #include "competition/db/CompetitionWindow.h"
 #include "competition/db/TextRows.h"
@@ -18,14 +19,17 @@
 namespace vako {
 
 class Geography;
+class ReferenceData;
 
 // Class6 keeps every operation of the competition database under its name;
 // the operations of a subject forward to the class of that subject
-// (Geography for regions, départements, districts and clubs), which new
-// code may use directly.
+// (ReferenceData for years, categories, belts and fight times, Geography
+// for regions, départements, districts and clubs), which new code may use
+// directly.
 class Class6 : public CompetitionDatabase {
-    // Created first: the counts of its lists are reached through the
+    // Created first: the counts of their lists are reached through the
     // references below.
+    std::unique_ptr<ReferenceData> m_referenceData;
     std::unique_ptr<Geography> m_geography;
 
 public:
@@ -34,6 +38,7 @@ public:
     Class6(const Class6&) = delete;
     Class6& operator=(const Class6&) = delete;
 
+    ReferenceData& referenceData() { return *m_referenceData; }
     Geography& geography() { return *m_geography; }
 
     void setWindow(CompetitionWindow* window) { m_window = window; }
@@ -48,14 +53,14 @@ public:
 
     // Counts of the last list or search.
     int& Nb_Clubs;
-    int Nb_Cata = 0;
-    int Nb_Catp = 0;
-    int Nb_ceintures = 0;
+    int& Nb_Cata;
+    int& Nb_Catp;
+    int& Nb_ceintures;
     int& Nb_Departements;
     int& Nb_Regions;
     int Nb_Judokas = 0;
     int& Nb_Districts;
-    int Nb_Annees = 0;
+    int& Nb_Annees;
     int Nb_Tab = 0;
     int Nb_Stab = 0;
     qint16 ID_New_Judoka = 0;
@@ -134,11 +139,7 @@ public:
     bool Supprime_Cata(int id);
 
     // Weight categories.
-    struct CatpTrouvee {
-        int CP_ID = -1;
-        int CP_Poids = 0;
-        int CP_Moins = 0;   // -1 for an up-to category, 0 for an over one
-    };
+    using CatpTrouvee = vako::CatpTrouvee;
     // Weight category of a weight; CP_ID -1 when none fits.
     CatpTrouvee Trouve_Catp(int cata, bool sexe, double poids);
     // CP_ID, CP_Poids, CP_Cata, CP_Sexe, CP_Moins, label ("-60Kg"); empty

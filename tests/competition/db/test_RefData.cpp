@@ -2,6 +2,8 @@
 // competition.
 #include "RefDataFixture.h"
 
+#include "competition/db/ReferenceData.h"
+
 using namespace vako;
 using namespace vako::test;
 
@@ -261,4 +263,16 @@ TEST_F(RefDataTest, BeltsAndFightTimes)
     rs->update();
     rs->close();
     EXPECT_EQ(c6.Cherche_Temps(1), ligne({"1", "3 min", "25 s", "", "", ""}));
+}
+
+TEST_F(RefDataTest, Class6ForwardsToReferenceDataAndSharesItsCounts)
+{
+    ReferenceData& ref = c6.referenceData();
+    ASSERT_TRUE(ref.Enregistre_Cata("minimes", "minimes", "minimes", -1, -1));
+    EXPECT_EQ(c6.Liste_Cata().size(), 1);
+    EXPECT_EQ(ref.Nb_Cata, 1);
+    EXPECT_EQ(col(ref.Cherche_Cata(c6.ID_Nouvelle_Cata() - 1, true), 2), "Minimes");
+    ref.Charge_Ceintures();
+    EXPECT_EQ(c6.Nb_ceintures, ref.Nb_ceintures);
+    EXPECT_GT(c6.Nb_ceintures, 0);
 }
