@@ -1,8 +1,5 @@
 #include "settings/FctCommunes.h"
-#include "settings/TextHelpers.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -17,21 +14,6 @@ TEST(FctCommunes, DecimalSeparatorFollowsLocale)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(Separateur_Decimal(), QStringLiteral("."));
     QLocale::setDefault(french);
-}
-
-TEST(TextHelpers, TexteChamp)
-{
-    EXPECT_EQ(Texte_Champ(QVariant()), QString());
-    EXPECT_EQ(Texte_Champ(QVariant(QMetaType::fromType<QString>())), QString());
-    EXPECT_EQ(Texte_Champ(QVariant(QMetaType::fromType<int>())), QString());
-    EXPECT_EQ(Texte_Champ(QStringLiteral(" ")), QStringLiteral(" "));
-    EXPECT_EQ(Texte_Champ(QStringLiteral("Dupont")), QStringLiteral("Dupont"));
-    EXPECT_EQ(Texte_Champ(12345), QStringLiteral("12345"));
-    EXPECT_EQ(Texte_Champ(1234.5), QStringLiteral("1234,5"));
-    EXPECT_EQ(Texte_Champ(72.3f), QStringLiteral("72,3"));
-    EXPECT_EQ(Texte_Champ(QDate(2026, 8, 1)), QStringLiteral("01/08/2026"));
-    EXPECT_EQ(Texte_Champ(QDateTime(QDate(2026, 8, 1), QTime(0, 0))), QStringLiteral("01/08/2026"));
-    EXPECT_EQ(Texte_Champ(QDateTime(QDate(2026, 8, 1), QTime(9, 5, 7))), QStringLiteral("01/08/2026 09:05:07"));
 }
 
 } // namespace

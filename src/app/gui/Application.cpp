@@ -61,6 +61,7 @@ int runApplication(int argc, char** argv)
     SystemClock clock;
     MersenneRandom random(quint64(clock.now().toMSecsSinceEpoch()));
     Services services{dialogs, clock, random};
+    app.setDialogs(&dialogs);
     // Start-up step 6 of Form1: the pool parameters of a first start.
     StartupHooks::setInitRegAsFile(&Class10::Init_Reg_As_File);
 
@@ -73,6 +74,7 @@ int runApplication(int argc, char** argv)
 
     const int code = app.exec();
     deleteRemainingWindows();
+    app.setDialogs(nullptr);
     return code;
 }
 

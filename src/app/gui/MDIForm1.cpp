@@ -1,9 +1,9 @@
 #include "app/gui/MDIForm1.h"
 
 #include "app/gui/FonctionNonDisponible.h"
-#include "competition/db/gui/FenetresReferences.h"
-#include "competition/entries/gui/FenetresJudokas.h"
-#include "competition/pools/gui/FenetresPoules.h"
+#include "app/gui/FenetresJudokas.h"
+#include "app/gui/FenetresPoules.h"
+#include "app/gui/FenetresReferences.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -21,7 +21,8 @@ const QString MDIForm1::Caption = QStringLiteral("Compétition");
 
 MDIForm1::MDIForm1(Services& services, QWidget* parent)
     : QMainWindow(parent)
-    , Classe6(services, this)
+    , Session(services, this)
+    , Classe6(Session.Classe6)
     , m_services(services)
 {
     setObjectName(QStringLiteral("MDIForm1"));

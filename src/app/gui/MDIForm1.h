@@ -3,8 +3,8 @@
 // windows, owns the shared competition working classes and dispatches its
 // menus to them.
 
-#include "competition/db/Class6.h"
 #include "competition/db/CompetitionWindow.h"
+#include "competition/session/CompetitionSession.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,7 +32,8 @@ public:
     Services& services() const { return m_services; }
 
     // ---- Shared working classes, living as long as the window -----------
-    Class6 Classe6;             // competition database
+    CompetitionSession Session;
+    Class6& Classe6;            // competition database (the session's)
     bool Valider_Presence = false; // the judoka window runs in presence mode
 
     // The judoka entry window (Form15) while it is open.

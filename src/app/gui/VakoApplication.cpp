@@ -1,8 +1,6 @@
 #include "app/gui/VakoApplication.h"
 
-#include "platform/db/DaoError.h"
-
-#include <QMessageBox>
+#include "common/EngineErrors.h"
 
 namespace vako::gui {
 
@@ -11,12 +9,17 @@ bool VakoApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const dao::DaoError& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Erreur"),
-                              QStringLiteral("Erreur n°%1 :\n%2").arg(e.number()).arg(e.description()));
+        qCWarning(lcEngine, "escaped a window action");
+        if (m_dialogs)
+            reportEngineError(*m_dialogs, e);
+        else
+            logEngineError(e, "notify");
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Erreur"),
-                              QStringLiteral("Une erreur inattendue s'est produite :\n%1")
-                                  .arg(QString::fromLocal8Bit(e.what())));
+        qCWarning(lcEngine, "escaped a window action");
+        if (m_dialogs)
+            reportUnexpectedError(*m_dialogs, e);
+        else
+            qCWarning(lcEngine, "unexpected error: %s", e.what());
     }
     return false;
 }

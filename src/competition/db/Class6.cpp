@@ -1,9 +1,14 @@
 #include "competition/db/Class6.h"
 
+#include "common/Class11.h"
+#include "common/Def_Champ.h"
+#include "common/EngineErrors.h"
+#include "common/FileName.h"
 #include "competition/db/BeltRows.h"
-#include "competition/db/Class11.h"
 #include "competition/db/CompetitionFileCheck.h"
-#include "competition/db/Def_Champ.h"
+#include "competition/db/Geography.h"
+#include "competition/db/RecordNumbers.h"
+#include "competition/db/ReferenceData.h"
 #include "platform/db/Recordset.h"
 
 #include <QFileInfo>
@@ -14,16 +19,23 @@ namespace {
 const QString kCaption = QStringLiteral("Compétition");
 const QString kTitleError = QStringLiteral("ERREUR !");
 const QString kCancelled = QStringLiteral("-0");
-
-void reportEngineError(Dialogs& ui, const dao::DaoError& e)
-{
-    ui.inform(QStringLiteral("Erreur n°%1 : %2").arg(e.number()).arg(e.description()), MsgIcon::Critical,
-              QStringLiteral("Erreur"));
-}
 } // namespace
 
 Class6::Class6(Services& services, CompetitionWindow* window)
-    : m_services(services), m_window(window)
+    : m_referenceData(std::make_unique<ReferenceData>(*this, services))
+    , m_geography(std::make_unique<Geography>(*this, services))
+    , Nb_Clubs(m_geography->Nb_Clubs)
+    , Nb_Cata(m_referenceData->Nb_Cata)
+    , Nb_Catp(m_referenceData->Nb_Catp)
+    , Nb_ceintures(m_referenceData->Nb_ceintures)
+    , Nb_Departements(m_geography->Nb_Departements)
+    , Nb_Regions(m_geography->Nb_Regions)
+    , Nb_Districts(m_geography->Nb_Districts)
+    , Nb_Annees(m_referenceData->Nb_Annees)
+    , Nb_Clubs_Tous(m_geography->Nb_Clubs_Tous)
+    , Clubs_Tous_Charges(m_geography->Clubs_Tous_Charges)
+    , m_services(services)
+    , m_window(window)
 {
 }
 
@@ -57,19 +69,9 @@ QString Class6::Ouvre_fichier(const QString& extention, const QString& type_fich
     request.save = true; // a name that does not exist yet is accepted
     const QString chosen = m_services.dialogs.fileName(request);
 
-    // The name is lower-cased and gets exactly one extension; the folders
-    // keep their case (paths are case-sensitive here).
-    QString folder;
-    QString name = chosen;
-    const int slash = chosen.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0) {
-        folder = chosen.left(slash + 1);
-        name = chosen.mid(slash + 1);
-    }
-    name = name.toLower();
-    name.remove(QLatin1Char('.') + ext);
-    fichier = folder + name + QLatin1Char('.') + ext;
-    Failed = chosen.isEmpty() || name.isEmpty();
+    const NomFichier nom = nomFichierAvecExtension(chosen, ext);
+    fichier = nom.chemin;
+    Failed = nom.vide;
     return fichier;
 }
 
@@ -127,6 +129,7 @@ void Class6::opendb_compet(const QString& nombd)
             Compet_Base = Compet_Wps->createDatabase(nombd, connect, dao::dbEncrypt);
             Compet_Base->setApplicationId(CompetitionApplicationId);
         } catch (const dao::DaoError& e) {
+            logEngineError(e, "opendb_compet");
             Compet_Base.reset();
             if (e.number() == dao::ErrCannotLock || e.number() == dao::ErrReadOnly)
                 ui.inform(QStringLiteral("Votre disquette est protégée en écriture. Enlevez la protection et recommancez."),
@@ -140,6 +143,7 @@ void Class6::opendb_compet(const QString& nombd)
             try {
                 Compet_Base = Compet_Wps->openDatabase(nombd, false, false, QString());
             } catch (const dao::DaoError& e) {
+                logEngineError(e, "opendb_compet");
                 if (e.number() != dao::ErrWrongPassword)
                     throw;
                 const QString password = pwd(true);
@@ -150,6 +154,7 @@ void Class6::opendb_compet(const QString& nombd)
                     // is not a password problem.
                     if (e.number() != dao::ErrWrongPassword)
                         throw;
+                    logEngineError(e, "opendb_compet");
                     Compet_Base.reset();
                     ui.inform(QStringLiteral("Erreur de mot de passe. "), MsgIcon::Critical, kTitleError);
                     return;
@@ -168,6 +173,7 @@ void Class6::opendb_compet(const QString& nombd)
                 Compet_Base->setApplicationId(CompetitionApplicationId);
         } catch (const dao::DaoError& e) {
             if (e.number() == dao::ErrCannotLock) {
+                logEngineError(e, "opendb_compet");
                 unknownError();
             } else {
                 Compet_Base.reset();
@@ -183,6 +189,7 @@ void Class6::opendb_compet(const QString& nombd)
         if (Compet_Base->hasTable(QStringLiteral("Ceintures")))
             Verif_Ceintures(*Compet_Base);
     } catch (const dao::DaoError& e) {
+        logEngineError(e, "Verif_Ceintures");
         ui.inform(QStringLiteral("Erreur n°%1 lors de la vérification de la base de données !").arg(e.number()),
                   MsgIcon::Exclamation);
     }
@@ -265,18 +272,7 @@ void Class6::Ferme_Base()
 
 qint16 Class6::nextId(const QString& table, const QString& field)
 {
-    // Names come from the program itself, never from the user.
-    auto rs = db().openRecordset(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(field, table));
-    const QVariant highest = rs->value(0);
-    rs->close();
-    if (highest.isNull())
-        return 1;
-    // Record numbers are 16-bit: past the highest one there is none left,
-    // and wrapping round would hand out a number twice.
-    if (highest.toInt() >= 32767)
-        throw dao::DaoError(dao::ErrNumericOverflow,
-                            QStringLiteral("Plus aucun numéro disponible dans la table %1.").arg(table));
-    return qint16(highest.toInt() + 1);
+    return vako::nextId(db(), table, field);
 }
 
 qint16 Class6::ID_Nouveau_Judoka()

@@ -5,6 +5,8 @@
 // query and closes it before returning; texts typed by the user are bound as
 // parameters, never pasted into SQL.
 
+#include "competition/db/CatpTrouvee.h"
+#include "competition/db/CompetitionDatabase.h"
 #include "competition/db/CompetitionWindow.h"
 #include "competition/db/TextRows.h"
 #include "platform/db/Database.h"
@@ -16,10 +18,28 @@
 
 namespace vako {
 
-class Class6 {
+class Geography;
+class ReferenceData;
+
+// Class6 keeps every operation of the competition database under its name;
+// the operations of a subject forward to the class of that subject
+// (ReferenceData for years, categories, belts and fight times, Geography
+// for regions, départements, districts and clubs), which new code may use
+// directly.
+class Class6 : public CompetitionDatabase {
+    // Created first: the counts of their lists are reached through the
+    // references below.
+    std::unique_ptr<ReferenceData> m_referenceData;
+    std::unique_ptr<Geography> m_geography;
+
 public:
     explicit Class6(Services& services, CompetitionWindow* window = nullptr);
-    ~Class6();
+    ~Class6() override;
+    Class6(const Class6&) = delete;
+    Class6& operator=(const Class6&) = delete;
+
+    ReferenceData& referenceData() { return *m_referenceData; }
+    Geography& geography() { return *m_geography; }
 
     void setWindow(CompetitionWindow* window) { m_window = window; }
     Services& services() const { return m_services; }
@@ -32,15 +52,15 @@ public:
     bool Failed = false;   // the last file dialog produced no file name
 
     // Counts of the last list or search.
-    int Nb_Clubs = 0;
-    int Nb_Cata = 0;
-    int Nb_Catp = 0;
-    int Nb_ceintures = 0;
-    int Nb_Departements = 0;
-    int Nb_Regions = 0;
+    int& Nb_Clubs;
+    int& Nb_Cata;
+    int& Nb_Catp;
+    int& Nb_ceintures;
+    int& Nb_Departements;
+    int& Nb_Regions;
     int Nb_Judokas = 0;
-    int Nb_Districts = 0;
-    int Nb_Annees = 0;
+    int& Nb_Districts;
+    int& Nb_Annees;
     int Nb_Tab = 0;
     int Nb_Stab = 0;
     qint16 ID_New_Judoka = 0;
@@ -48,7 +68,7 @@ public:
 
     bool isOpen() const { return !Opened_comp.isEmpty() && Compet_Base; }
     // The open database; throws when no competition is open.
-    dao::Database& db() const;
+    dao::Database& db() const override;
 
     // ---- File, opening, closing ------------------------------------------
     QString Ouvre_fichier(const QString& extention, const QString& type_fichiers);
@@ -87,29 +107,20 @@ public:
     void Menu_Supprimer_Toutes_Les_Poules();
 
     // ---- Reference data: years, age and weight categories, belts, times ----
-    // Booleans of the rows are the texts "-1" (true) and "0" (false).
+    // Forwarded to ReferenceData (ReferenceData.h documents each one).
 
     // Name case: lower case, with the first letter and every letter after a
     // blank, "-", "." or "'" in capitals (jean-pierre -> Jean-Pierre).
     QString MAJ_prenom(const QString& texte);
 
-    // Years: rows A_ID, A_Annee, A_Cata, A_EtMoins by A_Annee descending.
     TextRows Liste_Annees();
-    // Replaces every year by the years annee_fin..annee_debut, annee_fin
-    // standing for itself and every earlier year; none has a category.
     bool Enregistre_annee_serie(int annee_debut, int annee_fin);
     bool Supprime_Annee_Tout();
-    // The year joins the category `cata`, or leaves it when it was in it.
     bool Modifie_Annee_Cata(int id, int cata);
-    // Age category of a birth year: CA_ID, CA_Nom, CA_Nom_M, CA_Nom_F.
     TextRow Cherche_Cata_fct_Annee(int annee);
 
-    // Age categories: rows CA_ID, CA_Nom, CA_Nom_M, CA_Nom_F, CA_Tps_M,
-    // CA_Tps_F by CA_Nom descending (Liste_Cata); the first four columns by
-    // CA_Nom ascending (Charge_Cata).
     TextRows Liste_Cata();
     TextRows Charge_Cata();
-    // CA_ID, CA_Nom, CA_Nom_M, CA_Nom_F and the name for the sex.
     TextRow Cherche_Cata(int id, bool sexe);
     bool Cherche_Cata_Existe(const QString& nom, int id);
     bool Enregistre_Cata(int id, const QString& nom, const QString& nom_m, const QString& nom_f,
@@ -118,62 +129,43 @@ public:
                       int tps_m, int tps_f);
     bool Supprime_Cata(int id);
 
-    // Weight categories.
-    struct CatpTrouvee {
-        int CP_ID = -1;
-        int CP_Poids = 0;
-        int CP_Moins = 0;   // -1 for an up-to category, 0 for an over one
-    };
+    using CatpTrouvee = vako::CatpTrouvee;
     // Weight category of a weight; CP_ID -1 when none fits.
     CatpTrouvee Trouve_Catp(int cata, bool sexe, double poids);
-    // CP_ID, CP_Poids, CP_Cata, CP_Sexe, CP_Moins, label ("-60Kg"); empty
-    // when not found; -2 gives "Toutes catégories".
     TextRow Cherche_Catp(int id);
     bool Cherche_Catp_Existe(int id, int poids, bool moins, bool sexe, int cata);
-    // Rows CP_ID, CP_Poids, CP_Moins of an age category and sex, lightest
-    // first, an up-to category before the over one of the same weight.
     TextRows Liste_Catp_fct_Cata(int id_cata, bool sexe);
     TextRows Charge_catP(int cata, bool sexe);
     qint16 Count_CatpP(int id_cata, bool sexe);
     bool Enregistre_Catp(int id, int poids, bool moins, bool sexe, int cata);
     bool Supprime_Catp(int id);
 
-    // Belts: rows CE_ID, CE_Grade, CE_Rang, CE_PtsCompet, CE_Grade_court by rank.
     TextRows Charge_Ceintures();
     QString Cherche_Ceinture_Texte(int id);
     QString Cherche_Ceinture_Texte_Court(int id);
-    // Fight times: T_ID, T_Combat, T_Ippon, T_Waza, T_Yuko, T_Koka.
     TextRow Cherche_Temps(int id);
 
     // ---- Geography and clubs -------------------------------------------
-    TextRows Liste_Regions();                                  // R_ID, R_Nom
-    TextRows Liste_Departements();            // D_ID, D_Nom, D_Num, R_ID, R_Nom
-    TextRows Liste_Departements_fct_region(int id_region);      // D_ID, D_Nom, D_Num
-    TextRows Liste_Districts_fct_Departement(int id_depart);   // DI_ID, DI_Nom
-    // C_ID, C_Nom, C_Nomc, C_Num_licence, C_Nom_resp, C_Present
+    // Forwarded to Geography (Geography.h documents each one).
+    TextRows Liste_Regions();
+    TextRows Liste_Departements();
+    TextRows Liste_Departements_fct_region(int id_region);
+    TextRows Liste_Districts_fct_Departement(int id_depart);
     TextRows Liste_Clubs_fct_District(int id);
-    // Present clubs: C_ID, C_Nom, region, département, district, C_Num_licence
     TextRows Liste_Clubs();
-    // Every club by C_ID: C_ID, C_Nom, C_Nomc, C_Nom_resp, C_Depart,
-    // département, C_District, district, R_ID, region, C_Num_licence, C_Present
     TextRows Cherche_Club_Tous();
-    int Nb_Clubs_Tous = 0;
-    bool Clubs_Tous_Charges = false;
+    int& Nb_Clubs_Tous;
+    bool& Clubs_Tous_Charges;
 
-    TextRow Cherche_Region(int id);       // R_ID, R_Nom
-    TextRow Cherche_Departement(int id);  // D_ID, D_Nom, D_Num, D_Region
-    TextRow Cherche_District(int id);     // DI_ID, DI_Nom, DI_Departement
-    // C_ID, C_Nom, C_Nomc, C_Nom_resp, C_Depart, C_District, C_Num_licence, C_Present
+    TextRow Cherche_Region(int id);
+    TextRow Cherche_Departement(int id);
+    TextRow Cherche_District(int id);
     TextRow Cherche_Club(int id);
     qint16 Count_Clubs();
 
     bool Cherche_Region_Existe(const QString& nom);
-    // The département of that name or number (D_ID, D_Nom, D_Num, D_Region),
-    // empty when none.
     TextRow Cherche_Departement_Existe(const QString& nom, const QString& numero);
     bool Cherche_District_Existe(const QString& nom, int id_depart);
-    // Places of a club other than id_club with that name in that district or
-    // that federation number; empty when none.
     QString Cherche_Club_Existe(const QString& nom, const QString& num_lice, int id_district,
                                 int id_club);
 
@@ -190,7 +182,6 @@ public:
                       const QString& num_lice, const QString& resp, bool present,
                       int id_district);
     bool Modifie_Club_Presence(int id, bool present);
-    // Refused with a message while something still refers to the row.
     bool Supprime_Region(int id);
     bool Supprime_Departement(int id);
     bool Supprime_District(int id);

@@ -1,6 +1,8 @@
 // Class6: change of the competition file's password (menu "Changer le mot
 // de passe"). The password lives in the file alone.
 #include "competition/db/Class6.h"
+
+#include "common/EngineErrors.h"
 #include "platform/db/Workspace.h"
 
 namespace vako {
@@ -26,6 +28,7 @@ void Class6::Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd)
         try {
             Compet_Base = ws.openDatabase(fichier, exclusive, false, connect);
         } catch (const DaoError& e) {
+            logEngineError(e, "Compet_Base_chg_PWD");
             erreur = e.number();
         }
     };
@@ -34,6 +37,7 @@ void Class6::Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd)
             try {
                 Compet_Base->close();
             } catch (const DaoError& e) {
+                logEngineError(e, "Compet_Base_chg_PWD");
                 erreur = e.number();
             }
             Compet_Base.reset();
@@ -64,6 +68,7 @@ void Class6::Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd)
             Compet_Base->newPassword(old_pwd, new_pwd);
             enVigueur = {new_pwd};
         } catch (const DaoError& e) {
+            logEngineError(e, "Compet_Base_chg_PWD");
             erreur = e.number();
         }
     }

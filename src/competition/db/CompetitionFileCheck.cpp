@@ -1,6 +1,6 @@
 #include "competition/db/CompetitionFileCheck.h"
 
-#include "competition/db/Def_Champ.h"
+#include "common/Def_Champ.h"
 
 namespace vako {
 

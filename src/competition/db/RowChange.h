@@ -2,6 +2,7 @@
 // Runs one change statement (UPDATE or DELETE) for the database class
 // operations that answer whether a row was changed.
 
+#include "common/EngineErrors.h"
 #include "platform/db/Database.h"
 #include "platform/db/DaoError.h"
 
@@ -11,12 +12,13 @@
 namespace vako {
 
 // True when the statement changed at least one row; an engine failure is
-// answered false.
-inline bool changesRows(dao::Database& db, const QString& sql, const QVariantList& params)
+// reported and answered false.
+inline bool changesRows(Dialogs& ui, dao::Database& db, const QString& sql, const QVariantList& params)
 {
     try {
         return db.execute(sql, params) > 0;
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
+        reportEngineError(ui, e);
         return false;
     }
 }

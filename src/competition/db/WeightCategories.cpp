@@ -1,7 +1,7 @@
 #include "competition/db/WeightCategories.h"
 
-#include "competition/db/FieldText.h"
-#include "competition/db/NumericText.h"
+#include "common/FieldText.h"
+#include "common/LeadingNumber.h"
 #include "platform/db/Recordset.h"
 
 namespace vako {

@@ -2,8 +2,9 @@
 // and describe the judokas of the competition.
 #include "competition/db/Class6.h"
 
-#include "competition/db/FieldText.h"
-#include "competition/db/NameCase.h"
+#include "common/EngineErrors.h"
+#include "common/FieldText.h"
+#include "common/NameCase.h"
 #include "competition/entries/JudokaEntry.h"
 #include "competition/entries/LicenceNumber.h"
 #include "competition/entries/NameSimilarity.h"
@@ -76,12 +77,17 @@ bool Class6::Enregistre_Judoka(const QString& nom, const QString& prenom, int ce
     j.present = present;
     j = j.stored();
 
-    if (const auto d = chercheDoublon(db(), j.nom, j.prenom, j.licence)) {
-        if (!accepteMalgreDoublon(m_services.dialogs, *d, col(Cherche_Club(d->club), 2)))
-            return false;
+    try {
+        if (const auto d = chercheDoublon(db(), j.nom, j.prenom, j.licence)) {
+            if (!accepteMalgreDoublon(m_services.dialogs, *d, col(Cherche_Club(d->club), 2)))
+                return false;
+        }
+        ecritNouveauJudoka(db(), ID_Nouveau_Judoka(), j);
+        return true;
+    } catch (const dao::DaoError& e) {
+        reportEngineError(m_services.dialogs, e);
+        return false;
     }
-    ecritNouveauJudoka(db(), ID_Nouveau_Judoka(), j);
-    return true;
 }
 
 TextRow Class6::Cherche_Judoka(int id)

@@ -1,6 +1,6 @@
 #include "competition/entries/JudokaEntry.h"
 
-#include "competition/db/NameCase.h"
+#include "common/NameCase.h"
 #include "competition/entries/LicenceNumber.h"
 #include "platform/db/Recordset.h"
 

@@ -1,7 +1,7 @@
 #include "competition/entries/JudokaEntryRules.h"
 
 #include "competition/db/Class6.h"
-#include "competition/db/TypedText.h"
+#include "common/TypedText.h"
 #include "competition/entries/LicenceNumber.h"
 
 namespace vako {

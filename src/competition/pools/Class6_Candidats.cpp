@@ -4,8 +4,8 @@
 // judokas, clubs, weight categories and pool members are each read once.
 #include "competition/db/Class6.h"
 
-#include "competition/db/FieldText.h"
-#include "competition/db/NameCase.h"
+#include "common/FieldText.h"
+#include "common/NameCase.h"
 #include "competition/db/WeightCategories.h"
 #include "platform/db/Recordset.h"
 

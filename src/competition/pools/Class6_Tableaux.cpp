@@ -3,7 +3,8 @@
 // screens and printouts read.
 #include "competition/db/Class6.h"
 
-#include "competition/db/FieldText.h"
+#include "common/EngineErrors.h"
+#include "common/FieldText.h"
 #include "competition/db/RowChange.h"
 #include "platform/db/Recordset.h"
 
@@ -59,7 +60,8 @@ bool Class6::Enregistre_Tableau(int cata, bool sexe, int catp)
     try {
         insereLignes(db(), kTableTableaux, kChampsTableaux, 4, {ID_Nouveau_Tableau(false), cata, sexe, catp});
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -69,7 +71,8 @@ bool Class6::Enregistre_STableau(int table, int type)
     try {
         insereLignes(db(), kTablePoules, kChampsPoules, 3, {ID_Nouveau_STableau(false), table, type});
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -119,7 +122,8 @@ bool Class6::Enregistre_Judoka_ds_STableau(int pool, int indice, int judoka)
         insereLignes(db(), kTableMembres, kChampsMembres, 4, {ID_Nouveau_J_ds_STableau(), pool, indice, judoka});
         tr.commit();
         return true;
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
         return false;
     }
 }
@@ -128,18 +132,18 @@ bool Class6::Enregistre_Judoka_ds_STableau(int pool, int indice, int judoka)
 
 bool Class6::Modifie_Tab_Catp(int table, int catp)
 {
-    return changesRows(db(), QStringLiteral("UPDATE Tableaux SET TAB_Catp = ? WHERE TAB_ID = ?"), {catp, table});
+    return changesRows(services().dialogs, db(), QStringLiteral("UPDATE Tableaux SET TAB_Catp = ? WHERE TAB_ID = ?"), {catp, table});
 }
 
 bool Class6::Modifie_STab(int pool, int table, int type)
 {
-    return changesRows(db(), QStringLiteral("UPDATE SousTableaux SET STAB_Tableau = ?, STAB_Type = ? WHERE STAB_ID = ?"),
+    return changesRows(services().dialogs, db(), QStringLiteral("UPDATE SousTableaux SET STAB_Tableau = ?, STAB_Type = ? WHERE STAB_ID = ?"),
                        {table, type, pool});
 }
 
 bool Class6::Modifie_Judoka_ds_STableau_Classem(int jtab_id, int rang)
 {
-    return changesRows(db(), QStringLiteral("UPDATE Judoka_ds_Stab SET JTAB_Classement = ? WHERE JTAB_ID = ?"),
+    return changesRows(services().dialogs, db(), QStringLiteral("UPDATE Judoka_ds_Stab SET JTAB_Classement = ? WHERE JTAB_ID = ?"),
                        {rang, jtab_id});
 }
 
@@ -155,12 +159,12 @@ bool Class6::Supprime_Tableau(int table)
                                   MsgIcon::Exclamation);
         return false;
     }
-    return changesRows(db(), QStringLiteral("DELETE FROM Tableaux WHERE TAB_ID = ?"), {table});
+    return changesRows(services().dialogs, db(), QStringLiteral("DELETE FROM Tableaux WHERE TAB_ID = ?"), {table});
 }
 
 bool Class6::Supprime_Judoka_ds_STableau(int judoka, int pool)
 {
-    return changesRows(db(), QStringLiteral("DELETE FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
+    return changesRows(services().dialogs, db(), QStringLiteral("DELETE FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
                        {judoka, pool});
 }
 
@@ -176,7 +180,7 @@ TextRow ligneTableau(const dao::Recordset& rs)
 
 // Members of a pool by position: (JTAB_ID, JTAB_Judoka). A read error ends
 // the list quietly with what was read so far.
-QList<QPair<int, int>> membres(dao::Database& db, int pool)
+QList<QPair<int, int>> membres(Dialogs& ui, dao::Database& db, int pool)
 {
     QList<QPair<int, int>> found;
     try {
@@ -185,16 +189,18 @@ QList<QPair<int, int>> membres(dao::Database& db, int pool)
                                    {pool});
         for (; !rs->eof(); rs->moveNext())
             found << qMakePair(fieldInt(*rs, QStringLiteral("JTAB_ID")), fieldInt(*rs, QStringLiteral("JTAB_Judoka")));
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(ui, e);
     }
     return found;
 }
 
-bool existe(dao::Database& db, const QString& sql, const QVariantList& params)
+bool existe(Dialogs& ui, dao::Database& db, const QString& sql, const QVariantList& params)
 {
     try {
         return !db.openRecordset(sql, params)->eof();
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(ui, e);
         return false;
     }
 }
@@ -230,7 +236,7 @@ TextRow Class6::Cherche_STab_proprietes(int pool)
 TextRows Class6::Cherche_STab(int pool)
 {
     BusyCursor busy(m_services.dialogs);
-    const auto found = membres(db(), pool);
+    const auto found = membres(services().dialogs, db(), pool);
     TextRow judokas{QString::number(pool), QString::number(found.size())};
     TextRow lignes{QString(), QString()};
     for (const auto& [jtab, judoka] : found) {
@@ -251,7 +257,8 @@ TextRows Class6::Cherche_STab_ds_Tab(int table)
             {table});
         for (; !rs->eof(); rs->moveNext())
             rows << TextRow{fieldText(*rs, QStringLiteral("STAB_ID")), QString::number(fieldInt(*rs, QStringLiteral("n")))};
-    } catch (const DaoError&) {
+    } catch (const DaoError& e) {
+        reportEngineError(services().dialogs, e);
     }
     Nb_Stab = int(rows.size());
     return rows;
@@ -261,7 +268,7 @@ TextRows Class6::Cherche_Judokas_ds_STab(int table, int pool)
 {
     const bool toutesCategories = col(Cherche_Tab(table), 4) == kToutesCategories;
     TextRows rows;
-    for (const auto& [jtab, judoka] : membres(db(), pool)) {
+    for (const auto& [jtab, judoka] : membres(services().dialogs, db(), pool)) {
         const TextRow j = Cherche_Judoka(judoka);
         const TextRow club = Cherche_Club(col(j, 5).toInt());
         QString premier = QString::number(judoka);
@@ -312,19 +319,22 @@ TextRows Class6::Cherche_Judokas_Deja_ds_Tab(int judoka, bool detail)
 
 bool Class6::Cherche_Judokas_Deja_ds_Tab_Precis(int judoka, int pool)
 {
-    return existe(db(), QStringLiteral("SELECT JTAB_ID FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
+    return existe(services().dialogs, db(),
+                  QStringLiteral("SELECT JTAB_ID FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
                   {judoka, pool});
 }
 
 bool Class6::Cherche_Si_STab_ds_Tab(int table)
 {
-    return existe(db(), QStringLiteral("SELECT STAB_ID FROM SousTableaux WHERE STAB_Tableau = ?"), {table});
+    return existe(services().dialogs, db(), QStringLiteral("SELECT STAB_ID FROM SousTableaux WHERE STAB_Tableau = ?"),
+                  {table});
 }
 
 bool Class6::Cherche_Si_Judok_Ds_STab(int pool)
 {
     BusyCursor busy(m_services.dialogs);
-    return existe(db(), QStringLiteral("SELECT JTAB_ID FROM Judoka_ds_Stab WHERE JTAB_Stableau = ?"), {pool});
+    return existe(services().dialogs, db(), QStringLiteral("SELECT JTAB_ID FROM Judoka_ds_Stab WHERE JTAB_Stableau = ?"),
+                  {pool});
 }
 
 } // namespace vako

@@ -2,6 +2,7 @@
 // grand-prix rule, and the writing of a creation in one transaction.
 #include "competition/pools/Class8.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "platform/db/Database.h"
 
@@ -53,10 +54,10 @@ QList<qint16> Class8::Creation_Auto(const TextRows& list, qint16 cata, qint16 ca
     if (m_regedit.Confirm_Nb_Param_Poules())
         m_services.dialogs.confirmPoolCreation(QStringLiteral("Création des poules, Choix des paramètres"), n);
     const QList<qint16> tableaux = Crea_Poules_Auto(list, n, cata, catp, sexe);
-    if (!tableaux.isEmpty() && Impr_Tableau_Hook
+    if (!tableaux.isEmpty() && m_impressions
         && m_services.dialogs.askYesNo(QStringLiteral("Imprimer le ou les tableaux créés ?"), MsgIcon::Information)) {
         for (const qint16 table : tableaux)
-            Impr_Tableau_Hook(table);
+            m_impressions->Impr_Tableau(table);
     }
     return tableaux;
 }
@@ -139,6 +140,7 @@ QList<qint16> Class8::creer(const PoolLayout& layout, const TextRows& list, int 
             tableaux << qint16(id);
         transaction.commit();
     } catch (const dao::DaoError& e) {
+        logEngineError(e, "creer");
         m_services.dialogs.inform(QStringLiteral("Erreur n°%1 lors de la création des poules : %2\n"
                                                  "Aucun tableau n'a été créé.")
                                       .arg(e.number())

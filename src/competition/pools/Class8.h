@@ -6,11 +6,11 @@
 
 #include "competition/db/TextRows.h"
 #include "competition/pools/Class10.h"
+#include "competition/pools/ImpressionTableaux.h"
 #include "competition/pools/PoolLayout.h"
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 namespace vako {
 
@@ -91,9 +91,10 @@ public:
     // Title of a competition type on the sheets.
     static QString Type_Competition(int type);
 
-    // Printing of one table's pool sheets. The automatic creation offers to
-    // print the tables it made only when this is set.
-    std::function<void(qint16 table)> Impr_Tableau_Hook;
+    // The page kit that prints a table's pool sheets, set by the competition
+    // session; the automatic creation offers to print the tables it made
+    // only while one is set. Not owned.
+    void setImpressions(ImpressionTableaux* impressions) { m_impressions = impressions; }
 
 private:
     // A candidate as the dealing sees him.
@@ -113,6 +114,7 @@ private:
     Class6& m_classe6;
     Services& m_services;
     Class10 m_regedit;
+    ImpressionTableaux* m_impressions = nullptr;
 };
 
 } // namespace vako

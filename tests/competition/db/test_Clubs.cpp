@@ -2,6 +2,8 @@
 // duplicate rules, presence and the deletions refused while in use.
 #include "RefDataFixture.h"
 
+#include "competition/db/Geography.h"
+
 using namespace vako;
 using namespace vako::test;
 
@@ -219,4 +221,16 @@ TEST_F(ClubsTest, DeletionsAreRefusedWhileSomethingRefersToTheRow)
     EXPECT_FALSE(c6.Supprime_Departement(morbihan));
     EXPECT_EQ(c6.Nb_Districts, 0);
     EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+}
+
+TEST_F(ClubsTest, Class6ForwardsToGeographyAndSharesItsCounts)
+{
+    Geography& geo = c6.geography();
+    ASSERT_TRUE(geo.Enregistre_Region("normandie"));
+    EXPECT_EQ(c6.Liste_Regions().size(), 2);
+    EXPECT_EQ(geo.Nb_Regions, 2);
+    geo.Liste_Districts_fct_Departement(morbihan);
+    EXPECT_EQ(c6.Nb_Districts, 2);
+    c6.Cherche_Club_Tous();
+    EXPECT_TRUE(geo.Clubs_Tous_Charges);
 }

@@ -1,7 +1,7 @@
 // Creating, opening, checking and closing competition files.
 #include "competition/db/BeltRows.h"
 #include "competition/db/Class6.h"
-#include "competition/db/Def_Champ.h"
+#include "common/Def_Champ.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"
 #include "support/CompetitionFixture.h"

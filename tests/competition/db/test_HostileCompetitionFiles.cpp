@@ -2,7 +2,7 @@
 // another tool, and a full disk during the structure check: the user is told
 // what is wrong and nothing is written into the file.
 #include "competition/db/Class6.h"
-#include "competition/db/Def_Champ.h"
+#include "common/Def_Champ.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"

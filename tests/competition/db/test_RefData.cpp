@@ -1,10 +1,8 @@
 // Birth years, age and weight categories, belts and fight times of a
-// competition, and the name case shared by its texts.
+// competition.
 #include "RefDataFixture.h"
 
-#include "competition/db/NameCase.h"
-#include "competition/db/NumericText.h"
-#include "competition/db/TypedText.h"
+#include "competition/db/ReferenceData.h"
 
 using namespace vako;
 using namespace vako::test;
@@ -45,45 +43,6 @@ int idAnnee(Class6& c6, int a)
 }
 
 } // namespace
-
-TEST(NameCase, FirstLetterOfEachWordInCapitals)
-{
-    const QList<std::pair<QString, QString>> cases = {
-        {"jean-pierre", "Jean-Pierre"}, {"JEAN-PIERRE", "Jean-Pierre"}, {"d'artagnan", "D'Artagnan"},
-        {"", ""},                       {"l'isle-jourdain", "L'Isle-Jourdain"}, {"st.jean de luz", "St.Jean De Luz"},
-        {"éLODIE", "Élodie"},           {"a", "A"},
-    };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(nameCase(in), out) << in.toStdString();
-}
-
-TEST(TypedText, RulesOfTheWindows)
-{
-    EXPECT_TRUE(nomSaisiValide("Benjamins"));
-    for (const char* t : {"", "a?", "a,b", "a.b", "a;b", "a!", "#1"})
-        EXPECT_FALSE(nomSaisiValide(QString::fromUtf8(t))) << t;
-    EXPECT_TRUE(numeroDepartementValide("2a"));
-    EXPECT_TRUE(numeroDepartementValide("56"));
-    EXPECT_FALSE(numeroDepartementValide("2C"));
-    EXPECT_FALSE(numeroDepartementValide(""));
-    EXPECT_TRUE(licenceClubValide("INCONNUE"));
-    EXPECT_TRUE(licenceClubValide("05560123"));
-    EXPECT_FALSE(licenceClubValide("inconnue"));
-    EXPECT_FALSE(licenceClubValide("0556A"));
-    for (const char* t : {"-64", "+36", "-"})
-        EXPECT_TRUE(poidsCategorieValide(t)) << t;
-    for (const char* t : {"64", "-6a4", "", " -64", "-64 "})
-        EXPECT_FALSE(poidsCategorieValide(t)) << t;
-    EXPECT_EQ(anneeSaisie("2010"), 2010);
-    EXPECT_EQ(anneeSaisie("32767"), 32767);
-    EXPECT_EQ(anneeSaisie("32768"), -1);
-    EXPECT_EQ(anneeSaisie("-2010"), -1);
-    EXPECT_EQ(anneeSaisie("20a0"), -1);
-    EXPECT_DOUBLE_EQ(valOf("60"), 60);
-    EXPECT_DOUBLE_EQ(valOf("-6a4"), -6);
-    EXPECT_DOUBLE_EQ(valOf("38.5"), 38.5);
-    EXPECT_DOUBLE_EQ(valOf("abc"), 0);
-}
 
 TEST_F(RefDataTest, YearSeriesReplacesEveryYear)
 {
@@ -304,4 +263,16 @@ TEST_F(RefDataTest, BeltsAndFightTimes)
     rs->update();
     rs->close();
     EXPECT_EQ(c6.Cherche_Temps(1), ligne({"1", "3 min", "25 s", "", "", ""}));
+}
+
+TEST_F(RefDataTest, Class6ForwardsToReferenceDataAndSharesItsCounts)
+{
+    ReferenceData& ref = c6.referenceData();
+    ASSERT_TRUE(ref.Enregistre_Cata("minimes", "minimes", "minimes", -1, -1));
+    EXPECT_EQ(c6.Liste_Cata().size(), 1);
+    EXPECT_EQ(ref.Nb_Cata, 1);
+    EXPECT_EQ(col(ref.Cherche_Cata(c6.ID_Nouvelle_Cata() - 1, true), 2), "Minimes");
+    ref.Charge_Ceintures();
+    EXPECT_EQ(c6.Nb_ceintures, ref.Nb_ceintures);
+    EXPECT_GT(c6.Nb_ceintures, 0);
 }

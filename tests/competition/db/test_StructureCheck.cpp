@@ -1,7 +1,7 @@
 // The structure check on the club kind: per-field reports and the
 // Separable property.
-#include "competition/db/Class11.h"
-#include "competition/db/Def_Champ.h"
+#include "common/Class11.h"
+#include "common/Def_Champ.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"
 #include "support/FreshRoot.h"

@@ -162,8 +162,12 @@ TEST_F(Creation, FailedCreationLeavesNothingWritten)
 TEST_F(Creation, ButtonConfirmsCreatesThenOffersToPrint)
 {
     amicale(4, 1);
-    QList<qint16> imprimes;
-    c8.Impr_Tableau_Hook = [&imprimes](qint16 t) { imprimes << t; };
+    struct Impressions : ImpressionTableaux {
+        QList<qint16> tableaux;
+        void Impr_Tableau(qint16 table) override { tableaux << table; }
+    } impressions;
+    QList<qint16>& imprimes = impressions.tableaux;
+    c8.setImpressions(&impressions);
 
     ts.dialogs << Answer::poolCreation() << Answer::yes();
     EXPECT_EQ(c8.Creation_Auto(candidats({{1, 5}}), 1, 7, false), (QList<qint16>{1, 2}));

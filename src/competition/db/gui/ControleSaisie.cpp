@@ -1,6 +1,6 @@
 #include "competition/db/gui/ControleSaisie.h"
 
-#include "competition/db/TypedText.h"
+#include "common/TypedText.h"
 #include "platform/dialogs/Dialogs.h"
 
 namespace vako::gui {

@@ -1,9 +1,9 @@
 // Form101: the weight-category window of the "&Catégories" menu.
 #include "competition/db/gui/Form101.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "competition/db/gui/Form102.h"
-#include "competition/db/gui/GardeMoteur.h"
 #include "competition/db/gui/ListeLignes.h"
 
 #include <QComboBox>

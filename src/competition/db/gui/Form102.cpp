@@ -1,10 +1,10 @@
 // Form102: the new-weight-category dialog opened from Form101.
 #include "competition/db/gui/Form102.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
-#include "competition/db/NumericText.h"
-#include "competition/db/TypedText.h"
-#include "competition/db/gui/GardeMoteur.h"
+#include "common/LeadingNumber.h"
+#include "common/TypedText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,11 +54,12 @@ void Form102::Command1_Click()
     const int poids = valeur > 32767 ? 32767 : int(valeur);
     const bool moins = texte.startsWith(u'-');
     sansErreurMoteur(ui, [&] {
+        const EngineErrorWatch engine;
         if (m_c6.Enregistre_Catp(0, poids, moins, m_sexe, m_cata)) {
             if (m_recharge)
                 m_recharge();
             Text1->clear();
-        } else {
+        } else if (!engine.reported()) {
             ui.message(QStringLiteral("Problème à l'enregistrement."), MsgIcon::Exclamation);
         }
         Text1->setFocus();

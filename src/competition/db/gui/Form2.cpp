@@ -1,14 +1,14 @@
 // Form2: the club management window ("&Clubs" › "&Gestion des clubs").
 #include "competition/db/gui/Form2.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
-#include "competition/db/TypedText.h"
+#include "common/TypedText.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/Form94.h"
 #include "competition/db/gui/Form95.h"
 #include "competition/db/gui/Form96.h"
 #include "competition/db/gui/Form97.h"
-#include "competition/db/gui/GardeMoteur.h"
 #include "competition/db/gui/ListeLignes.h"
 #include "competition/db/gui/SortieChamp.h"
 

@@ -1,9 +1,9 @@
 // Form98: the years window of the "&Catégories" menu.
 #include "competition/db/gui/Form98.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
-#include "competition/db/TypedText.h"
-#include "competition/db/gui/GardeMoteur.h"
+#include "common/TypedText.h"
 #include "competition/db/gui/LignesAnnees.h"
 
 #include <QListWidget>
@@ -66,9 +66,10 @@ void Form98::Command1_Click()
     if (fin < 0)
         return;
     sansErreurMoteur(ui, [&] {
+        const EngineErrorWatch engine;
         if (m_c6.Enregistre_annee_serie(debut, fin))
             Charge_Annees();
-        else
+        else if (!engine.reported())
             ui.message(QStringLiteral("Problème à l'enregistrement."), MsgIcon::Exclamation);
     });
 }

@@ -1,10 +1,10 @@
 // Form99: the age-category window of the "&Catégories" menu.
 #include "competition/db/gui/Form99.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/Form100.h"
-#include "competition/db/gui/GardeMoteur.h"
 #include "competition/db/gui/LignesAnnees.h"
 
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 // The shared parts of the "new row" dialogs of the reference data.
 #include "competition/db/gui/NouvelleLigne.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
-#include "competition/db/gui/GardeMoteur.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -34,9 +34,10 @@ void afficheNumero(Dialogs& ui, QLineEdit* champ, const std::function<int()>& nu
 void enregistreEtFerme(QDialog& dialog, Dialogs& ui, const std::function<bool()>& enregistre, const QString& echec)
 {
     sansErreurMoteur(ui, [&] {
+        const EngineErrorWatch engine;
         if (enregistre())
             dialog.accept();
-        else
+        else if (!engine.reported())
             ui.message(echec, MsgIcon::Exclamation);
     });
 }

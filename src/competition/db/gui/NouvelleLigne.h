@@ -25,7 +25,8 @@ QLineEdit* champNumero(QWidget* parent, const QString& nomObjet);
 QPushButton* boutonEnregistrer(QWidget* parent);
 // Shows the number `numero` gives in `champ`; an engine failure is reported.
 void afficheNumero(Dialogs& ui, QLineEdit* champ, const std::function<int()>& numero);
-// Saves with `enregistre`: closes `dialog` when it succeeds, else shows `echec`.
+// Saves with `enregistre`: closes `dialog` when it succeeds, else shows
+// `echec` (unless the engine's own error was shown).
 void enregistreEtFerme(QDialog& dialog, Dialogs& ui, const std::function<bool()>& enregistre, const QString& echec);
 
 // A dialog entering the name of a new row: "Numéro" (read-only), "Nom" and

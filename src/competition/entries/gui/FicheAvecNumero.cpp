@@ -1,8 +1,8 @@
 #include "competition/entries/gui/FicheAvecNumero.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "competition/entries/JudokaEntryRules.h"
-#include "competition/entries/gui/ErreurInattendue.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
 #include <QFocusEvent>
@@ -38,7 +38,7 @@ FicheAvecNumero::FicheAvecNumero(Class6& c6, QWidget* parent) : QWidget(parent),
     connect(cmdOK, &QPushButton::clicked, this, [this] { OK_Click(); });
     // "Liste...": the judoka list window is not part of these windows yet.
 
-    sansErreurInattendue(ui(), [this] { fiche->vide(false); });
+    sansErreurMoteur(ui(), [this] { fiche->vide(false); });
 }
 
 Dialogs& FicheAvecNumero::ui() const
@@ -54,7 +54,7 @@ void FicheAvecNumero::videTout()
 
 void FicheAvecNumero::OK_Click()
 {
-    sansErreurInattendue(ui(), [this] {
+    sansErreurMoteur(ui(), [this] {
         const TextRow j = m_c6.Cherche_Judoka(txtNumero->text().toInt());
         if (col(j, 1).isEmpty()) {
             ui().inform(QStringLiteral("Judoka non trouvé !"));
@@ -82,12 +82,12 @@ bool FicheAvecNumero::eventFilter(QObject* watched, QEvent* event)
             && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
             && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
         if (event->type() == QEvent::FocusIn && parLUtilisateur) {
-            sansErreurInattendue(ui(), [this] { videTout(); });
+            sansErreurMoteur(ui(), [this] { videTout(); });
         } else if (event->type() == QEvent::FocusOut && parLUtilisateur) {
             // An empty box has nothing to look for.
             if (!txtNumero->text().isEmpty()) {
                 const QString numero = txtNumero->text();
-                sansErreurInattendue(ui(), [this] { fiche->vide(false); });
+                sansErreurMoteur(ui(), [this] { fiche->vide(false); });
                 txtNumero->setText(numero);
                 OK_Click();
             }

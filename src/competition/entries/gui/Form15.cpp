@@ -1,9 +1,9 @@
 // Form15 ("Nouveau judoka"): entry of new judokas.
 #include "competition/entries/gui/Form15.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "competition/entries/JudokaEntryRules.h"
-#include "competition/entries/gui/ErreurInattendue.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
 #include <QCheckBox>
@@ -43,7 +43,7 @@ Form15::Form15(Class6& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
     connect(cmdEnregistrer, &QPushButton::clicked, this, [this] { Enregistrer_Click(); });
     connect(cmdFin, &QPushButton::clicked, this, [this] { close(); });
 
-    sansErreurInattendue(m_c6.services().dialogs, [this] { nouveauJudoka(false); });
+    sansErreurMoteur(m_c6.services().dialogs, [this] { nouveauJudoka(false); });
 }
 
 void Form15::nouveauJudoka(bool garderClub)
@@ -55,7 +55,7 @@ void Form15::nouveauJudoka(bool garderClub)
 void Form15::Enregistrer_Click()
 {
     Dialogs& ui = m_c6.services().dialogs;
-    sansErreurInattendue(ui, [&] {
+    sansErreurMoteur(ui, [&] {
         SaisieJudoka s = fiche->saisie();
         const QString refus = verifieSaisie(s, false);
         fiche->txtLicence->setText(s.licence);

@@ -1,8 +1,8 @@
 // Form16 ("Supprimer judoka"): deletion of a judoka.
 #include "competition/entries/gui/Form16.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
-#include "competition/entries/gui/ErreurInattendue.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
 #include <QHBoxLayout>
@@ -27,7 +27,7 @@ Form16::Form16(Class6& c6, QWidget* parent) : FicheAvecNumero(c6, parent)
 
 void Form16::Supprimer_Click()
 {
-    sansErreurInattendue(ui(), [this] {
+    sansErreurMoteur(ui(), [this] {
         const int id = numeroSaisi();
         if (id < 0)
             return;

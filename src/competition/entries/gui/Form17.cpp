@@ -1,9 +1,9 @@
 // Form17 ("Modifier judoka"): change of a stored judoka.
 #include "competition/entries/gui/Form17.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "competition/entries/JudokaEntryRules.h"
-#include "competition/entries/gui/ErreurInattendue.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
 #include <QCheckBox>
@@ -58,7 +58,7 @@ bool Form17::enregistre(int id)
 
 void Form17::Enregistrer_Click()
 {
-    sansErreurInattendue(ui(), [this] {
+    sansErreurMoteur(ui(), [this] {
         const int id = numeroSaisi();
         if (id < 0)
             return;

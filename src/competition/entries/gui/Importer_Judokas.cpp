@@ -1,9 +1,9 @@
 // Importer_Judokas ("Importer liste judokas"): import of a club's judoka list.
 #include "competition/entries/gui/Importer_Judokas.h"
 
+#include "common/EngineErrors.h"
 #include "competition/db/Class6.h"
 #include "competition/entries/JudokaImport.h"
-#include "competition/entries/gui/ErreurInattendue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ Importer_Judokas::Importer_Judokas(Class6& c6, QWidget* parent) : QWidget(parent
     connect(cmdImporter, &QPushButton::clicked, this, [this] { Importer_Click(); });
     connect(cmdModele, &QPushButton::clicked, this, [this] { Modele_Click(); });
 
-    sansErreurInattendue(m_c6.services().dialogs, [this] {
+    sansErreurMoteur(m_c6.services().dialogs, [this] {
         for (const TextRow& r : m_c6.Liste_Clubs())
             cboClub->addItem(col(r, 2), col(r, 1).toInt());
         cboClub->setCurrentIndex(cboClub->count() > 0 ? 0 : -1);
@@ -53,7 +53,7 @@ Importer_Judokas::Importer_Judokas(Class6& c6, QWidget* parent) : QWidget(parent
 void Importer_Judokas::Importer_Click()
 {
     const int club = cboClub->currentIndex() < 0 ? -1 : cboClub->currentData().toInt();
-    sansErreurInattendue(m_c6.services().dialogs, [&] {
+    sansErreurMoteur(m_c6.services().dialogs, [&] {
         importerFichierJudokas(m_c6, cboClub->count(), club, chkPresents->isChecked());
     });
 }

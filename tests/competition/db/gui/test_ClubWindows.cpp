@@ -1,5 +1,6 @@
 // The club management window Form2 and its dialogs, driven headless.
 #include "../RefDataFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
@@ -250,6 +251,21 @@ TEST_F(ClubWindows, NewRegionAndDistrictDialogs)
         apres.sort();
         EXPECT_EQ(k.liste(), apres);
     }
+}
+
+TEST_F(ClubWindows, AFullDiskIsNotBlamedOnTheName)
+{
+    Form94 d(c6);
+    d.Text1->setText(QStringLiteral("Normandie"));
+    {
+        FileSizeLimit plein;
+        ts.dialogs.expectCritical();
+        ASSERT_TRUE(plein.active());
+        d.Command1->click();
+    }
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("Erreur n°3026 : Espace disque insuffisant.")});
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(c6.Liste_Regions().size(), 1);
 }
 
 TEST_F(ClubWindows, NewClubDialog)

@@ -1,4 +1,4 @@
-#include "competition/db/gui/FenetresReferences.h"
+#include "app/gui/FenetresReferences.h"
 
 #include "app/gui/MDIForm1.h"
 #include "competition/db/gui/Form101.h"

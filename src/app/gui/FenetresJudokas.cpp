@@ -1,4 +1,4 @@
-#include "competition/entries/gui/FenetresJudokas.h"
+#include "app/gui/FenetresJudokas.h"
 
 #include "app/gui/MDIForm1.h"
 #include "competition/entries/gui/Form15.h"

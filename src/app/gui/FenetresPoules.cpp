@@ -1,4 +1,4 @@
-#include "competition/pools/gui/FenetresPoules.h"
+#include "app/gui/FenetresPoules.h"
 
 #include "app/gui/MDIForm1.h"
 #include "competition/pools/Class10.h"
@@ -7,7 +7,7 @@ namespace vako::gui {
 
 void ouvreParametresPoules(MDIForm1& mdi)
 {
-    Class10(mdi.services()).Parametre_Creation();
+    mdi.Session.Regedit().Parametre_Creation();
 }
 
 void razBaseRegistres(MDIForm1&)

@@ -1,4 +1,4 @@
-#include "competition/db/TypedText.h"
+#include "common/TypedText.h"
 
 #include <limits>
 

@@ -1,6 +1,9 @@
 #pragma once
-// Texts of record fields as the list operations hand them to the windows:
-// Null reads as the empty text, a yes/no field as "-1" (true) or "0" (false).
+// The one null-safe text of a database field: Null reads as the empty text,
+// dates take the short date form and numbers the decimal separator of the
+// user's locale (whole numbers are written in plain digits). The record-set
+// forms are what the list operations hand to the windows; a yes/no field
+// reads "-1" (true) or "0" (false).
 
 #include "platform/db/Recordset.h"
 
@@ -9,16 +12,16 @@
 
 namespace vako {
 
+QString Texte_Champ(const QVariant& field);
+
 inline QString boolText(bool b)
 {
     return b ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
-// Null-safe text of a field (numbers written in digits).
 inline QString fieldText(const dao::Recordset& rs, const QString& field)
 {
-    const QVariant v = rs.value(field);
-    return v.isNull() ? QString() : v.toString();
+    return Texte_Champ(rs.value(field));
 }
 
 inline QString fieldFlag(const dao::Recordset& rs, const QString& field)

@@ -1,6 +1,7 @@
-#include "competition/db/Class11.h"
+#include "common/Class11.h"
 
-#include "competition/db/Def_Champ.h"
+#include "common/Def_Champ.h"
+#include "common/EngineErrors.h"
 
 #include <memory>
 
@@ -35,6 +36,7 @@ bool Class11::VERIF_DB(dao::Database& base, const QString& nom_db)
             Verif_Table(base, nom_db, table, progress.get());
         base.commitTrans();
     } catch (const dao::DaoError& e) {
+        logEngineError(e, "VERIF_DB");
         try {
             base.commitTrans();
         } catch (const dao::DaoError&) {
@@ -80,6 +82,7 @@ void Class11::Verif_Table(dao::Database& base, const QString& nom_db, const QStr
             } catch (const dao::DaoError& e) {
                 if (!club)
                     throw;
+                logEngineError(e, "Verif_Table");
                 m_services.dialogs.inform(
                     QStringLiteral("Erreur n°%1 lors de la création du champ #%2# de la table [%3]")
                         .arg(e.number()).arg(champ.nom, info.name),
@@ -95,6 +98,7 @@ void Class11::Verif_Table(dao::Database& base, const QString& nom_db, const QStr
             } catch (const dao::DaoError& e) {
                 if (!club)
                     throw;
+                logEngineError(e, "Verif_Table");
                 m_services.dialogs.inform(
                     QStringLiteral("Erreur n°%1 lors de la vérification du champ #%2# de la table [%3]")
                         .arg(e.number()).arg(champ.nom, info.name),
@@ -121,8 +125,9 @@ void Class11::Assure_Propriete(dao::Database& base, const QString& table, const 
         }
         if (base.property(name, table) != value)
             base.setProperty(name, value, table);
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
         // Properties are a convenience for the backups: never fatal.
+        logEngineError(e, "Assure_Propriete");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "settings/TextHelpers.h"
+#include "common/FieldText.h"
 
 #include <QDate>
 #include <QDateTime>

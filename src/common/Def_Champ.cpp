@@ -1,4 +1,4 @@
-#include "competition/db/Def_Champ.h"
+#include "common/Def_Champ.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "competition/db/NameCase.h"
+#include "common/NameCase.h"
 
 namespace vako {
 
