@@ -45,7 +45,12 @@ QString paramsKey(const QVariantList& params)
 
 } // namespace
 
-struct Recordset::Impl {
+// Sets over one table keep only the rowids of their rows, in set order: a
+// row's values are read from the file when it becomes current, through the
+// set's statement stepped in order (a walk) or a lookup by rowid (any other
+// move), and decoded field by field when read. Other sets (joins, groups)
+// hold their rows decoded.
+struct Recordset::Impl final : RowReader {
     struct Row {
         qint64 rowid = 0;
         std::vector<QVariant> values;
@@ -67,7 +72,19 @@ struct Recordset::Impl {
     QList<FieldDef> tableFields;      // base table fields, read when first needed
     bool tableFieldsRead = false;
 
-    std::vector<Row> rows;
+    bool keyset = false;
+    std::vector<qint64> rowids;        // keyset: the rows in set order
+    std::vector<Row> rows;             // other sets: the rows, decoded
+    QString walkSql;                   // keyset: the set's statement with the rowid first
+    std::unique_ptr<Statement> walker; // stepped along the set while the moves go forward
+    int walkerIndex = -1;              // position of the row the walker is on
+    bool walkerUsable = true;
+    std::unique_ptr<Statement> lookup; // one row by rowid
+    sqlite3_stmt* source = nullptr;    // statement standing on the current row
+    qint64 sourceRowid = 0;
+    std::vector<QVariant> captured;    // the current row, kept when its statement was parked
+    qint64 capturedRowid = 0;
+    bool registered = false;
     int pos = 0;
     bool deleted = false;  // the current row was deleted; no current row until the next move
     Mode mode = Mode::None;
@@ -87,23 +104,33 @@ struct Recordset::Impl {
         if (!open || !conn->isOpen())
             fail(ErrDatabaseClosed);
     }
-    int count() const { return int(rows.size()); }
+    ~Impl()
+    {
+        if (registered)
+            conn->removeReader(this);
+    }
+
+    int count() const { return keyset ? int(rowids.size()) : int(rows.size()); }
+    qint64 rowidAt(int p) const { return keyset ? rowids[size_t(p)] : rows[size_t(p)].rowid; }
     bool hasCurrent() const { return !deleted && pos >= 0 && pos < count(); }
 
     void load()
     {
         shape = analyzeSelect(sql);
         updatable = shape.updatable && !conn->options().readOnly;
+        keyset = shape.updatable;
         QString text = sql;
         if (shape.updatable) {
             const QString head = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(shape.qualifier, shape.selectList,
                                                                                    shape.fromClause);
             text = head + QLatin1Char(' ') + shape.rest;
             refetchSql = head + QStringLiteral(" WHERE %1.rowid = ?").arg(shape.qualifier);
+            walkSql = text;
         }
-        Statement st(*conn, text);
-        st.bind(params);
-        sqlite3_stmt* s = st.get();
+        // Keyset sets keep this statement as their walker.
+        auto st = std::make_unique<Statement>(*conn, text);
+        st->bind(params);
+        sqlite3_stmt* s = st->get();
         const int first = shape.updatable ? 1 : 0;
         const int n = sqlite3_column_count(s);
         for (int i = first; i < n; ++i) {
@@ -129,8 +156,20 @@ struct Recordset::Impl {
             }
             names << name;
         }
-        while (st.step())
-            rows.push_back(readRow(s, first));
+        if (keyset) {
+            // The rows of the set, without reading their fields.
+            Statement ids(*conn, QStringLiteral("SELECT %1.rowid FROM %2 %3").arg(shape.qualifier, shape.fromClause,
+                                                                                 shape.rest));
+            ids.bind(params);
+            while (ids.step())
+                rowids.push_back(sqlite3_column_int64(ids.get(), 0));
+            walker = std::move(st);
+            conn->addReader(this);
+            registered = true;
+        } else {
+            while (st->step())
+                rows.push_back(readRow(s, first));
+        }
         pos = 0;
     }
 
@@ -144,14 +183,90 @@ struct Recordset::Impl {
         return r;
     }
 
-    bool refetch(qint64 rowid, Row* out) const
+    // RowReader: before a write of the connection, the current row is kept
+    // as it was read and the statements let go of the file.
+    void park(bool finalize) override
     {
-        Statement st(*conn, refetchSql);
-        st.bind(QVariantList{QVariant(rowid)});
-        if (!st.step())
+        if (source && capturedRowid != sourceRowid) {
+            captured.clear();
+            captured.reserve(size_t(names.size()));
+            for (int i = 0; i < names.size(); ++i)
+                captured.push_back(readColumn(source, i + 1, types[i]));
+            capturedRowid = sourceRowid;
+        }
+        source = nullptr;
+        walkerUsable = false;
+        if (finalize) {
+            walker.reset();
+            lookup.reset();
+        } else {
+            if (walker)
+                walker->reset();
+            if (lookup)
+                lookup->reset();
+        }
+    }
+
+    void forgetCurrent()
+    {
+        source = nullptr;
+        captured.clear();
+        capturedRowid = 0;
+    }
+
+    // Makes the current row readable (keyset sets). False when the row is no
+    // longer in the table.
+    bool loadCurrent()
+    {
+        const qint64 want = rowids[size_t(pos)];
+        if (!captured.empty() && capturedRowid == want)
+            return true;
+        if (source && sourceRowid == want)
+            return true;
+        captured.clear();
+        source = nullptr;
+        // Walking forward: the next row of the set's own statement.
+        if (!walkerUsable && pos == 0) {
+            // Back at the start: a new walk.
+            if (walker)
+                walker->reset();
+            walkerIndex = -1;
+            walkerUsable = true;
+        }
+        if (walkerUsable && walkerIndex == pos - 1) {
+            if (!walker) {
+                walker = std::make_unique<Statement>(*conn, walkSql);
+                walker->bind(params);
+            }
+            if (walker->step() && sqlite3_column_int64(walker->get(), 0) == want) {
+                walkerIndex = pos;
+                source = walker->get();
+                sourceRowid = want;
+                return true;
+            }
+            walker->reset();
+            walkerUsable = false;
+        }
+        if (!lookup)
+            lookup = std::make_unique<Statement>(*conn, refetchSql);
+        lookup->reset();
+        sqlite3_bind_int64(lookup->get(), 1, want);
+        if (!lookup->step())
             return false;
-        *out = readRow(st.get(), 1);
+        source = lookup->get();
+        sourceRowid = want;
         return true;
+    }
+
+    QVariant currentValue(int index)
+    {
+        if (!keyset)
+            return rows[size_t(pos)].values[size_t(index)];
+        if (!loadCurrent())
+            fail(ErrNoCurrentRecord);
+        if (!captured.empty())
+            return captured[size_t(index)];
+        return readColumn(source, index + 1, types[index]);
     }
 
     int column(const QString& name) const
@@ -209,7 +324,7 @@ struct Recordset::Impl {
                 hits.insert(sqlite3_column_int64(st.get(), 0));
             if (!hits.isEmpty())
                 for (int i = 0; i < count(); ++i)
-                    if (hits.contains(rows[size_t(i)].rowid))
+                    if (hits.contains(rowidAt(i)))
                         matches.push_back(i);
         } else {
             // Sets over a join or an aggregate: the rows are copied once into
@@ -308,20 +423,20 @@ Recordset::~Recordset()
 bool Recordset::eof() const
 {
     d->requireOpen();
-    return !d->deleted && (d->rows.empty() || d->pos >= d->count());
+    return !d->deleted && (d->count() == 0 || d->pos >= d->count());
 }
 
 bool Recordset::bof() const
 {
     d->requireOpen();
-    return !d->deleted && (d->rows.empty() || d->pos < 0);
+    return !d->deleted && (d->count() == 0 || d->pos < 0);
 }
 
 void Recordset::moveFirst()
 {
     d->requireOpen();
     d->cancelEdit();
-    if (d->rows.empty())
+    if (d->count() == 0)
         fail(ErrNoCurrentRecord);
     d->pos = 0;
     d->deleted = false;
@@ -331,7 +446,7 @@ void Recordset::moveLast()
 {
     d->requireOpen();
     d->cancelEdit();
-    if (d->rows.empty())
+    if (d->count() == 0)
         fail(ErrNoCurrentRecord);
     d->pos = d->count() - 1;
     d->deleted = false;
@@ -465,38 +580,34 @@ void Recordset::update()
         values << p.second;
     }
     const QString table = quoteName(d->shape.table);
+    // The texts repeat from row to row: their statements are prepared once.
     if (d->mode == Impl::Mode::Adding) {
         if (columns.isEmpty()) {
-            exec(c, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+            exec(c, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table), {}, true);
         } else {
-            QStringList marks;
-            for (int i = 0; i < columns.size(); ++i)
-                marks << QStringLiteral("?");
-            exec(c, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values);
+            QString marks = QStringLiteral("?");
+            for (int i = 1; i < columns.size(); ++i)
+                marks += QStringLiteral(", ?");
+            exec(c, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")), marks),
+                 values, true);
         }
-        const qint64 rowid = sqlite3_last_insert_rowid(c.db());
         const bool atEnd = d->pos >= d->count();
-        Impl::Row row;
-        if (d->refetch(rowid, &row)) {
-            d->rows.push_back(std::move(row));
-            if (atEnd && !d->deleted)
-                d->pos = d->count();
-            ++d->setGeneration;
-        }
+        d->rowids.push_back(sqlite3_last_insert_rowid(c.db()));
+        if (atEnd && !d->deleted)
+            d->pos = d->count();
+        ++d->setGeneration;
     } else if (!columns.isEmpty()) {
         if (!d->hasCurrent())
             fail(ErrNoCurrentRecord);
-        Impl::Row& current = d->rows[size_t(d->pos)];
+        const qint64 rowid = d->rowids[size_t(d->pos)];
         QStringList sets;
         for (const QString& col : columns)
             sets << col + QStringLiteral(" = ?");
-        values << current.rowid;
-        exec(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values);
-        Impl::Row row;
-        if (d->refetch(current.rowid, &row))
-            current = std::move(row);
+        values << rowid;
+        exec(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values,
+             true);
+        // Read again when next asked for.
+        d->forgetCurrent();
     }
     d->cancelEdit();
 }
@@ -517,8 +628,9 @@ void Recordset::deleteRecord()
         fail(ErrNoCurrentRecord);
     d->cancelEdit();
     exec(*d->conn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(d->shape.table)),
-         {d->rows[size_t(d->pos)].rowid});
-    d->rows.erase(d->rows.begin() + d->pos);
+         {d->rowids[size_t(d->pos)]}, true);
+    d->rowids.erase(d->rowids.begin() + d->pos);
+    d->forgetCurrent();
     d->deleted = true;
     ++d->setGeneration;
 }
@@ -542,7 +654,7 @@ QVariant Recordset::value(int index) const
     }
     if (!d->hasCurrent())
         fail(ErrNoCurrentRecord);
-    return d->rows[size_t(d->pos)].values[size_t(index)];
+    return d->currentValue(index);
 }
 
 void Recordset::setValue(const QString& field, const QVariant& value)
@@ -601,6 +713,12 @@ void Recordset::close()
     d->dropSnapshot();
     d->open = false;
     d->rows.clear();
+    d->rowids.clear();
+    d->park(true);
+    if (d->registered) {
+        d->conn->removeReader(d.get());
+        d->registered = false;
+    }
 }
 
 bool Recordset::isOpen() const
