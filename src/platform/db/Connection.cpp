@@ -58,6 +58,8 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
     const QByteArray salt = encrypted ? applyKey(db, path, password) : QByteArray();
     sqlite3_busy_timeout(db, 1000);
     run(db, "PRAGMA temp_store = MEMORY");
+    // Room for a whole club file's pages, so that they are decrypted once.
+    run(db, "PRAGMA cache_size = -16384");
     if (options.exclusive)
         run(db, "PRAGMA locking_mode = EXCLUSIVE");
 

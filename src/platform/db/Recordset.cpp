@@ -69,6 +69,10 @@ struct Recordset::Impl final : RowReader {
     QList<ColumnType> types;
     QStringList baseColumns;          // per column: field of the base table, "" for an expression
     QHash<QString, int> indexByName;  // folded name -> column
+    // Names as callers passed them (their text kept alive, so that the same
+    // address is the same text) -> column.
+    mutable QHash<const QChar*, int> indexByText;
+    mutable std::vector<QString> keptNames;
     QList<FieldDef> tableFields;      // base table fields, read when first needed
     bool tableFieldsRead = false;
 
@@ -199,6 +203,7 @@ struct Recordset::Impl final : RowReader {
         if (finalize) {
             walker.reset();
             lookup.reset();
+            insertStatement.reset();
         } else {
             if (walker)
                 walker->reset();
@@ -271,10 +276,77 @@ struct Recordset::Impl final : RowReader {
 
     int column(const QString& name) const
     {
+        const int at = findColumn(name);
+        if (at < 0)
+            fail(ErrItemNotFound, name);
+        return at;
+    }
+
+    int findColumn(const QString& name) const
+    {
+        // Callers name the same fields row after row, mostly with the same
+        // string: found again by its address, without hashing or folding.
+        const auto seen = indexByText.constFind(name.constData());
+        if (seen != indexByText.constEnd())
+            return seen.value();
         const auto it = indexByName.constFind(folded(name));
         if (it == indexByName.constEnd())
-            fail(ErrItemNotFound, name);
+            return -1;
+        if (!name.isEmpty() && keptNames.size() < 512) {
+            keptNames.push_back(name);
+            indexByText.insert(keptNames.back().constData(), it.value());
+        }
         return it.value();
+    }
+
+    // The field of the base table named `name` (any case), or nullptr.
+    const FieldDef* baseField(const QString& name)
+    {
+        const auto seen = baseBySpelling.constFind(name);
+        if (seen != baseBySpelling.constEnd())
+            return &tableFields[seen.value()];
+        const QList<FieldDef>& fields = baseFields();
+        const QString key = folded(name);
+        for (int i = 0; i < fields.size(); ++i) {
+            if (folded(fields[i].name) == key) {
+                baseBySpelling.insert(name, i);
+                return &tableFields[i];
+            }
+        }
+        return nullptr;
+    }
+    QHash<QString, int> baseBySpelling;
+
+    // The INSERT of added rows, prepared once and kept while the rows added
+    // set the same fields.
+    QStringList insertFields;
+    std::unique_ptr<Statement> insertStatement;
+
+    void insertPending()
+    {
+        bool same = insertStatement && insertFields.size() == pending.size();
+        for (int i = 0; same && i < pending.size(); ++i)
+            same = insertFields[i] == pending[i].first;
+        if (!same) {
+            QStringList columns;
+            QString marks;
+            insertFields.clear();
+            for (const auto& p : pending) {
+                columns << quoteName(p.first);
+                marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                insertFields << p.first;
+            }
+            insertStatement.reset();
+            insertStatement = std::make_unique<Statement>(
+                *conn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(quoteName(shape.table), columns.join(QStringLiteral(", ")), marks));
+        }
+        conn->parkReaders();
+        sqlite3_stmt* st = insertStatement->get();
+        for (int i = 0; i < pending.size(); ++i)
+            bindValue(st, i + 1, pending[i].second);
+        insertStatement->step();
+        insertStatement->reset();
     }
 
     const QList<FieldDef>& baseFields()
@@ -573,36 +645,28 @@ void Recordset::update()
     if (d->mode == Impl::Mode::None)
         fail(ErrUpdateWithoutEdit);
     Connection& c = *d->conn;
-    QStringList columns;
-    QVariantList values;
-    for (const auto& p : d->pending) {
-        columns << quoteName(p.first);
-        values << p.second;
-    }
     const QString table = quoteName(d->shape.table);
     // The texts repeat from row to row: their statements are prepared once.
     if (d->mode == Impl::Mode::Adding) {
-        if (columns.isEmpty()) {
+        if (d->pending.isEmpty())
             exec(c, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table), {}, true);
-        } else {
-            QString marks = QStringLiteral("?");
-            for (int i = 1; i < columns.size(); ++i)
-                marks += QStringLiteral(", ?");
-            exec(c, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")), marks),
-                 values, true);
-        }
+        else
+            d->insertPending();
         const bool atEnd = d->pos >= d->count();
         d->rowids.push_back(sqlite3_last_insert_rowid(c.db()));
         if (atEnd && !d->deleted)
             d->pos = d->count();
         ++d->setGeneration;
-    } else if (!columns.isEmpty()) {
+    } else if (!d->pending.isEmpty()) {
         if (!d->hasCurrent())
             fail(ErrNoCurrentRecord);
         const qint64 rowid = d->rowids[size_t(d->pos)];
         QStringList sets;
-        for (const QString& col : columns)
-            sets << col + QStringLiteral(" = ?");
+        QVariantList values;
+        for (const auto& p : d->pending) {
+            sets << quoteName(p.first) + QStringLiteral(" = ?");
+            values << p.second;
+        }
         values << rowid;
         exec(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values,
              true);
@@ -664,26 +728,20 @@ void Recordset::setValue(const QString& field, const QVariant& value)
     if (d->mode == Impl::Mode::None)
         fail(ErrUpdateWithoutEdit);
     QString base;
-    const auto it = d->indexByName.constFind(folded(field));
-    if (it != d->indexByName.constEnd()) {
-        base = d->baseColumns[it.value()];
+    const int col = d->findColumn(field);
+    if (col >= 0) {
+        base = d->baseColumns[col];
         if (base.isEmpty())
             fail(ErrFieldNotUpdatable, field);
     }
-    ColumnType type;
-    bool known = false;
-    for (const FieldDef& f : d->baseFields()) {
-        if (folded(f.name) == folded(base.isEmpty() ? field : base)) {
-            base = f.name;
-            type.type = f.type;
-            type.size = f.type == dbText ? f.size : 0;
-            type.counter = f.counter;
-            known = true;
-            break;
-        }
-    }
-    if (!known)
+    const FieldDef* f = d->baseField(base.isEmpty() ? field : base);
+    if (!f)
         fail(ErrItemNotFound, field);
+    base = f->name;
+    ColumnType type;
+    type.type = f->type;
+    type.size = f->type == dbText ? f->size : 0;
+    type.counter = f->counter;
     const QVariant stored = toStorage(type, value, base);
     for (auto& p : d->pending) {
         if (p.first == base) {

@@ -156,8 +156,42 @@ int byteSize(int type)
     }
 }
 
-QString storedDate(const QDateTime& dt) { return stored(dt); }
-QString storedDate(const QDate& d) { return stored(QDateTime(d, QTime(0, 0))); }
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss", written by hand (every date bound or assigned).
+QString storedText(const QDate& d, const QTime& t)
+{
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999)
+        return stored(QDateTime(d, t));
+    char buf[20];
+    auto put2 = [&](int at, int v) {
+        buf[at] = char('0' + v / 10);
+        buf[at + 1] = char('0' + v % 10);
+    };
+    put2(0, d.year() / 100);
+    put2(2, d.year() % 100);
+    buf[4] = '-';
+    put2(5, d.month());
+    buf[7] = '-';
+    put2(8, d.day());
+    buf[10] = ' ';
+    put2(11, t.hour());
+    buf[13] = ':';
+    put2(14, t.minute());
+    buf[16] = ':';
+    put2(17, t.second());
+    return QString::fromLatin1(buf, 19);
+}
+
+} // namespace
+
+QString storedDate(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return stored(dt);
+    return storedText(dt.date(), dt.time());
+}
+QString storedDate(const QDate& d) { return storedText(d, QTime(0, 0)); }
 
 namespace {
 

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"2024-01-01 00:00:00x", QString("2024-01-01 00:00:00x")},
                       DateCase{"bientôt", QString("bientôt")}));
 
-// The hand reader and Qt's reader of the stored form agree on every day of
+// The hand reader and writer and Qt's agree on the stored form on every day of
 // two centuries, at midnight and at a time of day.
 TEST(DateReaderTest, HandReaderAgreesWithQtOnTheStoredForm)
 {
@@ -64,6 +64,9 @@ TEST(DateReaderTest, HandReaderAgreesWithQtOnTheStoredForm)
             const QVariant expected = t == QTime(0, 0) ? QVariant(byQt.date()) : QVariant(byQt);
             ASSERT_EQ(detail::readDate(utf8.constData(), utf8.size()), expected) << text.toStdString();
             ASSERT_EQ(detail::readDate(text), expected) << text.toStdString();
+            ASSERT_EQ(detail::storedDate(QDateTime(d, t)), text);
+            if (t == QTime(0, 0))
+                ASSERT_EQ(detail::storedDate(d), text);
         }
     }
 }
