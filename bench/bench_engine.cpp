@@ -441,11 +441,19 @@ void BM_BulkCopy(benchmark::State& state)
         const QByteArray key = vako::dao::detail::rawKey("sauvegarde", vako::dao::detail::saltOf(target));
         sqlite3_key(h, key.constData(), key.size());
         const QByteArray source = vako::dao::detail::rawKey(kPassword, vako::dao::detail::saltOf(data.path));
-        const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(data.path) + "' AS src KEY \"" + source + "\"";
         const auto t0 = Clock::now();
-        sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(h, "BEGIN; CREATE TABLE J AS SELECT * FROM src.Judokas; CREATE TABLE P AS SELECT * FROM src.Presences; COMMIT",
-                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "ATTACH DATABASE ? AS src KEY ?", -1, &st, nullptr);
+        const QByteArray sourcePath = QFile::encodeName(data.path);
+        sqlite3_bind_text(st, 1, sourcePath.constData(), sourcePath.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(st, 2, source.constData(), source.size(), SQLITE_TRANSIENT);
+        const int attached = sqlite3_step(st);
+        sqlite3_finalize(st);
+        const int copied = sqlite3_exec(h, "BEGIN; CREATE TABLE J AS SELECT * FROM src.Judokas; "
+                                           "CREATE TABLE P AS SELECT * FROM src.Presences; COMMIT",
+                                        nullptr, nullptr, nullptr);
+        if (attached != SQLITE_DONE || copied != SQLITE_OK)
+            state.SkipWithError("raw copy failed");
         raw += msSince(t0);
         sqlite3_close(h);
     }

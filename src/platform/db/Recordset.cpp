@@ -191,13 +191,8 @@ struct Recordset::Impl final : RowReader {
     // as it was read and the statements let go of the file.
     void park(bool finalize) override
     {
-        if (source && capturedRowid != sourceRowid) {
-            captured.clear();
-            captured.reserve(size_t(names.size()));
-            for (int i = 0; i < names.size(); ++i)
-                captured.push_back(readColumn(source, i + 1, types[i]));
-            capturedRowid = sourceRowid;
-        }
+        if (source && (captured.empty() || capturedRowid != sourceRowid))
+            capture(source, sourceRowid);
         source = nullptr;
         walkerUsable = false;
         if (finalize) {
@@ -245,6 +240,13 @@ struct Recordset::Impl final : RowReader {
             }
             if (walker->step() && sqlite3_column_int64(walker->get(), 0) == want) {
                 walkerIndex = pos;
+                if (pos == count() - 1) {
+                    // The last row: kept, and the file let go at once.
+                    capture(walker->get(), want);
+                    walker->reset();
+                    walkerUsable = false;
+                    return true;
+                }
                 source = walker->get();
                 sourceRowid = want;
                 return true;
@@ -258,9 +260,19 @@ struct Recordset::Impl final : RowReader {
         sqlite3_bind_int64(lookup->get(), 1, want);
         if (!lookup->step())
             return false;
-        source = lookup->get();
-        sourceRowid = want;
+        // One row: kept, so that the statement holds no lock on the file.
+        capture(lookup->get(), want);
+        lookup->reset();
         return true;
+    }
+
+    void capture(sqlite3_stmt* st, qint64 rowid)
+    {
+        captured.clear();
+        captured.reserve(size_t(names.size()));
+        for (int i = 0; i < names.size(); ++i)
+            captured.push_back(readColumn(st, i + 1, types[i]));
+        capturedRowid = rowid;
     }
 
     QVariant currentValue(int index)

@@ -3,6 +3,10 @@
 // forgotten password's keys are dropped.
 #include "EngineTestSupport.h"
 #include "platform/db/KeyCache.h"
+#include "platform/db/Sqlite.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace vako;
 using namespace vako::dao;
@@ -109,6 +113,33 @@ TEST(KeptKeyTest, TheKeyIsNeverWrittenBesideTheFile)
         EXPECT_FALSE(bytes.contains(QByteArray::fromHex(hexKey))) << name.toStdString();
         EXPECT_FALSE(bytes.contains("judo")) << name.toStdString();
     }
+}
+
+// Files keyed by SQLCipher from the passphrase (the files of earlier runs)
+// and files keyed with a kept key are the same files.
+TEST(KeptKeyTest, KeysAreThoseSqlCipherDerivesFromThePassphrase)
+{
+    const QString older = rootFile("ancien.cmp");
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(older).constData(), &h), SQLITE_OK);
+        sqlite3_key(h, "judo", 4);
+        sqlite3_exec(h, "PRAGMA kdf_iter = 256000", nullptr, nullptr, nullptr);
+        ASSERT_EQ(sqlite3_exec(h, "CREATE TABLE Judokas (nom_judoka TEXT(20), Number SMALLINT);"
+                                  "INSERT INTO Judokas VALUES ('MARTIN', 1)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(h);
+    }
+    EXPECT_EQ(names(*openWith(older, "judo")), QStringList({"MARTIN"}));
+
+    const QString newer = clubFile("club.vak", "judo");
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(newer).constData(), &h), SQLITE_OK);
+    sqlite3_key(h, "judo", 4);
+    sqlite3_exec(h, "PRAGMA kdf_iter = 256000", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(h, "SELECT count(*) FROM Judokas", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
 }
 
 } // namespace
