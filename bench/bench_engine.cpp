@@ -10,7 +10,9 @@
 #include "platform/db/Workspace.h"
 
 #include <QFile>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -441,6 +443,11 @@ void BM_BulkCopy(benchmark::State& state)
         const QByteArray key = vako::dao::detail::rawKey("sauvegarde", vako::dao::detail::saltOf(target));
         sqlite3_key(h, key.constData(), key.size());
         const QByteArray source = vako::dao::detail::rawKey(kPassword, vako::dao::detail::saltOf(data.path));
+        // The source's schema names the engine's collation: a plain one here.
+        sqlite3_create_collation(h, "VAKO", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
+            const int c = std::memcmp(a, b, size_t(std::min(n1, n2)));
+            return c != 0 ? c : n1 - n2;
+        });
         const auto t0 = Clock::now();
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h, "ATTACH DATABASE ? AS src KEY ?", -1, &st, nullptr);
@@ -453,7 +460,7 @@ void BM_BulkCopy(benchmark::State& state)
                                            "CREATE TABLE P AS SELECT * FROM src.Presences; COMMIT",
                                         nullptr, nullptr, nullptr);
         if (attached != SQLITE_DONE || copied != SQLITE_OK)
-            state.SkipWithError("raw copy failed");
+            state.SkipWithError(sqlite3_errmsg(h));
         raw += msSince(t0);
         sqlite3_close(h);
     }

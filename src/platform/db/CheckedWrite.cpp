@@ -149,6 +149,10 @@ void writeDatabaseFile(const QString& target, const QString& password, const std
             auto impl = std::make_unique<Database::Impl>();
             impl->conn = std::make_shared<Connection>();
             impl->conn->open(tmp, password, OpenOptions{});
+            // Nothing to recover in a file that is not in place yet: a crash
+            // leaves it to be removed, and it is flushed once complete.
+            exec(*impl->conn, QStringLiteral("PRAGMA synchronous = OFF"));
+            exec(*impl->conn, QStringLiteral("PRAGMA journal_mode = MEMORY"));
             Database db(std::move(impl));
             fill(db);
             db.close();
