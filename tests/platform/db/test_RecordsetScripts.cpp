@@ -201,4 +201,21 @@ INSTANTIATE_TEST_SUITE_P(
         "N X2 X5 N N N X9 X13 M3 N N F N",
         "A10 X30 X31 N N N N X1 F"));
 
+TEST(RecordsetRowsTest, ARowDeletedByAnotherStatementHasNoValues)
+{
+    auto db = newDatabase();
+    db->createTable("T", {field("n", dbInteger)});
+    for (int i = 1; i <= 4; ++i)
+        db->execute("INSERT INTO T VALUES (?)", {i});
+    auto rs = db->openRecordset("SELECT * FROM T ORDER BY n");
+    EXPECT_EQ(rs->value("n").toInt(), 1);
+    db->execute("DELETE FROM T WHERE n = 2");
+    EXPECT_EQ(rs->value("n").toInt(), 1); // the current row keeps what was read
+    rs->moveNext();
+    EXPECT_EQ(rs->recordCount(), 4);
+    EXPECT_EQ(errorOf([&] { rs->value("n"); }), ErrNoCurrentRecord);
+    rs->moveNext();
+    EXPECT_EQ(rs->value("n").toInt(), 3);
+}
+
 } // namespace
