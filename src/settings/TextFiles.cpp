@@ -1,7 +1,8 @@
 #include "settings/TextFiles.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -162,17 +163,7 @@ TextFileContent readTextFile(const QString& path, qint64 maxBytes)
 
 bool writeTextFile(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    // Unbuffered: a short write (disk full) shows in the count written,
-    // where a buffered flush would let it pass unnoticed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, text.toUtf8());
 }
 
 } // namespace vako

@@ -19,6 +19,8 @@ namespace {
 const QString kCaption = QStringLiteral("Compétition");
 const QString kTitleError = QStringLiteral("ERREUR !");
 const QString kCancelled = QStringLiteral("-0");
+// The competition's own workspace: closing it leaves the club database open.
+dao::Workspace& competitionWorkspace() { static dao::Workspace ws; return ws; }
 } // namespace
 
 Class6::Class6(Services& services, CompetitionWindow* window)
@@ -108,7 +110,7 @@ void Class6::opendb_compet(const QString& nombd)
     ui.status(QStringLiteral("Ouverture de la base de données compétition %1. Vérification du fichier.").arg(nombd));
 
     Compet_Base.reset();
-    Compet_Wps = &dao::Workspace::defaultWorkspace();
+    Compet_Wps = &competitionWorkspace();
     Compet_Wps->close();
 
     auto unknownError = [&] {

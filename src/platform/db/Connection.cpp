@@ -4,6 +4,7 @@
 #include "platform/db/EngineError.h"
 #include "platform/db/FileSafety.h"
 #include "platform/db/FileValidation.h"
+#include "platform/db/KeyCache.h"
 #include "platform/db/SqlFunctions.h"
 
 #include <QFile>
@@ -12,9 +13,6 @@
 namespace vako::dao::detail {
 
 namespace {
-
-// Key derivation rounds of every encrypted file of the program.
-constexpr int kKdfIter = 256000;
 
 int run(sqlite3* db, const char* sql)
 {
@@ -59,13 +57,12 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
     installAuthorizer(db, this);
     registerEngineFunctions(db);
     const bool encrypted = !password.isEmpty();
-    if (encrypted) {
-        const QByteArray key = password.toUtf8();
-        sqlite3_key(db, key.constData(), key.size());
-        run(db, QByteArray("PRAGMA kdf_iter = ").append(QByteArray::number(kKdfIter)).constData());
-    }
+    // Keyed with the raw key kept for the run: the slow derivation runs once.
+    const QByteArray salt = encrypted ? applyKey(db, path, password) : QByteArray();
     sqlite3_busy_timeout(db, 1000);
     run(db, "PRAGMA temp_store = MEMORY");
+    // Room for a whole club file's pages, so that they are decrypted once.
+    run(db, "PRAGMA cache_size = -16384");
     if (options.exclusive)
         run(db, "PRAGMA locking_mode = EXCLUSIVE");
 
@@ -73,6 +70,8 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
     rc = run(db, "SELECT count(*) FROM sqlite_master");
     if (rc != SQLITE_OK) {
         const int primary = sqlite3_extended_errcode(db) & 0xff;
+        if (primary == SQLITE_NOTADB && encrypted)
+            dropKey(password, salt);
         if (primary == SQLITE_NOTADB)
             failWith(encrypted ? ErrWrongPassword : ErrNotADatabase);
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
@@ -131,10 +130,48 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
     ++m_generation;
 }
 
+void Connection::removeReader(RowReader* r) const
+{
+    std::erase(m_readers, r);
+}
+
+void Connection::parkReaders() const
+{
+    for (RowReader* r : m_readers)
+        r->park(false);
+}
+
+sqlite3_stmt* StatementCache::take(const QString& sql)
+{
+    return m_free.take(sql);
+}
+
+void StatementCache::give(const QString& sql, sqlite3_stmt* st)
+{
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    // A handful of texts are run over and over; anything beyond is dropped.
+    if (m_free.size() >= 64 || m_free.contains(sql)) {
+        sqlite3_finalize(st);
+        return;
+    }
+    m_free.insert(sql, st);
+}
+
+void StatementCache::clear()
+{
+    for (sqlite3_stmt* st : std::as_const(m_free))
+        sqlite3_finalize(st);
+    m_free.clear();
+}
+
 void Connection::close()
 {
     if (!m_db)
         return;
+    for (RowReader* r : m_readers)
+        r->park(true);
+    statements.clear();
     if (transDepth > 0 || !sqlite3_get_autocommit(m_db))
         run(m_db, "ROLLBACK");
     transDepth = 0;

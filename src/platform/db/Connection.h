@@ -7,8 +7,33 @@
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 namespace vako::dao::detail {
+
+// Something that reads rows through statements it keeps stepping (a record
+// set). Before the connection writes, it is parked: its statements are reset
+// so that they hold no lock and see no half-written row; before the
+// connection closes, they are finalized.
+class RowReader {
+public:
+    virtual void park(bool finalize) = 0;
+protected:
+    ~RowReader() = default;
+};
+
+// Prepared statements kept for reuse, by SQL text.
+class StatementCache {
+public:
+    ~StatementCache() { clear(); }
+    // A statement of that text, reset and unbound, or nullptr.
+    sqlite3_stmt* take(const QString& sql);
+    // Gives a statement back (resets it and clears its values).
+    void give(const QString& sql, sqlite3_stmt* st);
+    void clear();
+private:
+    QHash<QString, sqlite3_stmt*> m_free;
+};
 
 struct OpenOptions {
     bool exclusive = false;
@@ -38,6 +63,14 @@ public:
     quint64 stamp() const;
     void touch() { ++m_generation; }
 
+    // Statements kept for reuse while the handle is open.
+    mutable StatementCache statements;
+
+    void addReader(RowReader* r) const { m_readers.push_back(r); }
+    void removeReader(RowReader* r) const;
+    // Parks every reader before a write (see RowReader).
+    void parkReaders() const;
+
     // Transaction nesting (outermost BEGIN, inner levels are savepoints).
     int transDepth = 0;
 
@@ -49,6 +82,11 @@ public:
     // The one file this handle may attach just now (see AttachPermit).
     QString attachablePath;
 
+    // Statements of the program's dialect already translated (text, kind),
+    // for the schema version they were translated at.
+    QHash<QString, QPair<QString, int>> translated;
+    int translatedVersion = -1;
+
 private:
     sqlite3* m_db = nullptr;
     QString m_path;
@@ -56,6 +94,7 @@ private:
     bool m_encrypted = false;
     OpenOptions m_options;
     quint64 m_generation = 0;
+    mutable std::vector<RowReader*> m_readers;
 };
 
 } // namespace vako::dao::detail

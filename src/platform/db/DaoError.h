@@ -41,6 +41,9 @@ enum ErrorNumber : int {
     ErrFieldNotUpdatable  = 3164, // field of a set that cannot be assigned (expression)
     ErrDatabaseExists     = 3204, // create database on a file that exists already
     ErrInvalidOperation   = 3219, // same number: operation the engine refuses
+    ErrStaleJournal       = 3960, // a journal of an earlier file stood where a file was to be
+                                  // created: it was moved aside (never deleted) under the name
+                                  // the message gives, and nothing was created; try again
 };
 
 class DaoError : public std::exception {

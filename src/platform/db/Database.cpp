@@ -37,6 +37,27 @@ NameResolver detail::resolverOf(Connection& c)
     return [&c](const QString& name) { return storedName(c, name); };
 }
 
+namespace {
+
+// The SQLite text of a statement, translated once per text and schema.
+TranslatedSql translated(Connection& c, const QString& sql)
+{
+    const int version = schemaVersion(c);
+    if (version != c.translatedVersion) {
+        c.translated.clear();
+        c.translatedVersion = version;
+    }
+    const auto it = c.translated.constFind(sql);
+    if (it != c.translated.constEnd())
+        return TranslatedSql{it->first, StatementKind(it->second)};
+    TranslatedSql t = translateStatement(sql, resolverOf(c));
+    if (c.translated.size() < 256)
+        c.translated.insert(sql, {t.sql, int(t.kind)});
+    return t;
+}
+
+} // namespace
+
 Database::Database(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 
 Database::~Database()
@@ -81,12 +102,12 @@ int Database::execute(const QString& sql, const QVariantList& params)
         }
         return 0;
     }
-    const TranslatedSql t = translateStatement(sql, resolverOf(c));
+    const TranslatedSql t = translated(c, sql);
     if (t.kind == StatementKind::Select)
         fail(ErrSelectInExecute);
     if (t.kind != StatementKind::Other)
         requireWritable(c);
-    const int changed = exec(c, t.sql, params);
+    const int changed = exec(c, t.sql, params, true);
     c.touch();
     return t.kind == StatementKind::Write ? changed : 0;
 }
@@ -94,7 +115,7 @@ int Database::execute(const QString& sql, const QVariantList& params)
 std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const QVariantList& params)
 {
     d->conn->db();
-    const TranslatedSql t = translateStatement(sql, resolverOf(*d->conn));
+    const TranslatedSql t = translated(*d->conn, sql);
     if (t.kind != StatementKind::Select)
         fail(ErrInvalidOperation, QStringLiteral("Un jeu d'enregistrements s'ouvre sur une requête Sélection."));
     return openRecordsetOn(d->conn, t.sql, params);

@@ -84,6 +84,14 @@ public:
     void alterField(const QString& table, const QString& field, int type, int size);
     void dropTable(const QString& table);
 
+    // Copies the table `table` of `source` (another open database of the
+    // program, keyed with its own password or plain) into this database,
+    // which must not hold a table of that name (ErrTableExists): the same
+    // fields (types, sizes, range checks, counter and its next number), rows
+    // and table properties, in one step (complete or absent). Copies what
+    // `source` has committed; refused inside a transaction of this database.
+    void copyTableFrom(Database& source, const QString& table);
+
     // Properties of the database (owner empty) or of a table. Reading or
     // writing a missing property throws ErrPropertyNotFound (3270).
     void createProperty(const QString& name, int type, const QVariant& value,

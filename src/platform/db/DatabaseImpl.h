@@ -26,8 +26,8 @@ void changePassword(Connection& c, const QString& oldPassword, const QString& ne
 // Resolves names written with another case to their stored spelling.
 NameResolver resolverOf(Connection& c);
 
-// The workspace keeps every connection it opened, to close them all.
-void registerConnection(const std::shared_ptr<Connection>& conn);
+// True when a connection of the process holds the file `path` open.
+bool isHeldOpen(const QString& path);
 
 } // namespace detail
 } // namespace vako::dao

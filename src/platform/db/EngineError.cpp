@@ -68,6 +68,9 @@ QString errorText(int number, const QString& arg)
         return QStringLiteral("La base de données '%1' existe déjà.").arg(arg);
     case ErrInvalidOperation:
         return withArg(QStringLiteral("Opération non valide. %1"), QStringLiteral("Opération non valide."), arg);
+    case ErrStaleJournal:
+        return QStringLiteral("Un journal laissé par un ancien fichier de ce nom a été mis de côté sous le nom "
+                              "« %1 ». Le fichier n'a pas été créé : recommencez.").arg(arg);
     case ErrItemNotFound:
         return withArg(QStringLiteral("Élément '%1' non trouvé dans cette collection."),
                        QStringLiteral("Élément non trouvé dans cette collection."), arg);

@@ -3,6 +3,8 @@
 // plain or encrypted file before opening it, flushing a file and its folder,
 // and the journals that must not stand beside a file being replaced.
 
+#include "platform/files/AtomicFile.h"
+
 #include <QString>
 
 namespace vako::dao::detail {
@@ -20,9 +22,8 @@ bool hasPlainHeader(const QString& path);
 bool canWriteBeside(const QString& path);
 bool folderWritable(const QString& folder);
 
-// Flushes a file, or a folder's entries, to the disk.
-void syncFile(const QString& path);
-void syncFolder(const QString& folder);
+using vako::syncFile;
+using vako::syncFolder;
 
 // True when a rollback journal or a write-ahead log stands beside `path`.
 bool hasJournal(const QString& path);

@@ -45,7 +45,12 @@ QString paramsKey(const QVariantList& params)
 
 } // namespace
 
-struct Recordset::Impl {
+// Sets over one table keep only the rowids of their rows, in set order: a
+// row's values are read from the file when it becomes current, through the
+// set's statement stepped in order (a walk) or a lookup by rowid (any other
+// move), and decoded field by field when read. Other sets (joins, groups)
+// hold their rows decoded.
+struct Recordset::Impl final : RowReader {
     struct Row {
         qint64 rowid = 0;
         std::vector<QVariant> values;
@@ -64,10 +69,26 @@ struct Recordset::Impl {
     QList<ColumnType> types;
     QStringList baseColumns;          // per column: field of the base table, "" for an expression
     QHash<QString, int> indexByName;  // folded name -> column
+    // Names as callers passed them (their text kept alive, so that the same
+    // address is the same text) -> column.
+    mutable QHash<const QChar*, int> indexByText;
+    mutable std::vector<QString> keptNames;
     QList<FieldDef> tableFields;      // base table fields, read when first needed
     bool tableFieldsRead = false;
 
-    std::vector<Row> rows;
+    bool keyset = false;
+    std::vector<qint64> rowids;        // keyset: the rows in set order
+    std::vector<Row> rows;             // other sets: the rows, decoded
+    QString walkSql;                   // keyset: the set's statement with the rowid first
+    std::unique_ptr<Statement> walker; // stepped along the set while the moves go forward
+    int walkerIndex = -1;              // position of the row the walker is on
+    bool walkerUsable = true;
+    std::unique_ptr<Statement> lookup; // one row by rowid
+    sqlite3_stmt* source = nullptr;    // statement standing on the current row
+    qint64 sourceRowid = 0;
+    std::vector<QVariant> captured;    // the current row, kept when its statement was parked
+    qint64 capturedRowid = 0;
+    bool registered = false;
     int pos = 0;
     bool deleted = false;  // the current row was deleted; no current row until the next move
     Mode mode = Mode::None;
@@ -87,23 +108,33 @@ struct Recordset::Impl {
         if (!open || !conn->isOpen())
             fail(ErrDatabaseClosed);
     }
-    int count() const { return int(rows.size()); }
+    ~Impl()
+    {
+        if (registered)
+            conn->removeReader(this);
+    }
+
+    int count() const { return keyset ? int(rowids.size()) : int(rows.size()); }
+    qint64 rowidAt(int p) const { return keyset ? rowids[size_t(p)] : rows[size_t(p)].rowid; }
     bool hasCurrent() const { return !deleted && pos >= 0 && pos < count(); }
 
     void load()
     {
         shape = analyzeSelect(sql);
         updatable = shape.updatable && !conn->options().readOnly;
+        keyset = shape.updatable;
         QString text = sql;
         if (shape.updatable) {
             const QString head = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(shape.qualifier, shape.selectList,
                                                                                    shape.fromClause);
             text = head + QLatin1Char(' ') + shape.rest;
             refetchSql = head + QStringLiteral(" WHERE %1.rowid = ?").arg(shape.qualifier);
+            walkSql = text;
         }
-        Statement st(*conn, text);
-        st.bind(params);
-        sqlite3_stmt* s = st.get();
+        // Keyset sets keep this statement as their walker.
+        auto st = std::make_unique<Statement>(*conn, text);
+        st->bind(params);
+        sqlite3_stmt* s = st->get();
         const int first = shape.updatable ? 1 : 0;
         const int n = sqlite3_column_count(s);
         for (int i = first; i < n; ++i) {
@@ -129,8 +160,20 @@ struct Recordset::Impl {
             }
             names << name;
         }
-        while (st.step())
-            rows.push_back(readRow(s, first));
+        if (keyset) {
+            // The rows of the set, without reading their fields.
+            Statement ids(*conn, QStringLiteral("SELECT %1.rowid FROM %2 %3").arg(shape.qualifier, shape.fromClause,
+                                                                                 shape.rest));
+            ids.bind(params);
+            while (ids.step())
+                rowids.push_back(sqlite3_column_int64(ids.get(), 0));
+            walker = std::move(st);
+            conn->addReader(this);
+            registered = true;
+        } else {
+            while (st->step())
+                rows.push_back(readRow(s, first));
+        }
         pos = 0;
     }
 
@@ -144,22 +187,178 @@ struct Recordset::Impl {
         return r;
     }
 
-    bool refetch(qint64 rowid, Row* out) const
+    // RowReader: before a write of the connection, the current row is kept
+    // as it was read and the statements let go of the file.
+    void park(bool finalize) override
     {
-        Statement st(*conn, refetchSql);
-        st.bind(QVariantList{QVariant(rowid)});
-        if (!st.step())
+        if (source && (captured.empty() || capturedRowid != sourceRowid))
+            capture(source, sourceRowid);
+        source = nullptr;
+        walkerUsable = false;
+        if (finalize) {
+            walker.reset();
+            lookup.reset();
+            insertStatement.reset();
+        } else {
+            if (walker)
+                walker->reset();
+            if (lookup)
+                lookup->reset();
+        }
+    }
+
+    void forgetCurrent()
+    {
+        source = nullptr;
+        captured.clear();
+        capturedRowid = 0;
+    }
+
+    // Makes the current row readable (keyset sets). False when the row is no
+    // longer in the table.
+    bool loadCurrent()
+    {
+        const qint64 want = rowids[size_t(pos)];
+        if (!captured.empty() && capturedRowid == want)
+            return true;
+        if (source && sourceRowid == want)
+            return true;
+        captured.clear();
+        source = nullptr;
+        // Walking forward: the next row of the set's own statement.
+        if (!walkerUsable && pos == 0) {
+            // Back at the start: a new walk.
+            if (walker)
+                walker->reset();
+            walkerIndex = -1;
+            walkerUsable = true;
+        }
+        if (walkerUsable && walkerIndex == pos - 1) {
+            if (!walker) {
+                walker = std::make_unique<Statement>(*conn, walkSql);
+                walker->bind(params);
+            }
+            if (walker->step() && sqlite3_column_int64(walker->get(), 0) == want) {
+                walkerIndex = pos;
+                if (pos == count() - 1) {
+                    // The last row: kept, and the file let go at once.
+                    capture(walker->get(), want);
+                    walker->reset();
+                    walkerUsable = false;
+                    return true;
+                }
+                source = walker->get();
+                sourceRowid = want;
+                return true;
+            }
+            walker->reset();
+            walkerUsable = false;
+        }
+        if (!lookup)
+            lookup = std::make_unique<Statement>(*conn, refetchSql);
+        lookup->reset();
+        sqlite3_bind_int64(lookup->get(), 1, want);
+        if (!lookup->step())
             return false;
-        *out = readRow(st.get(), 1);
+        // One row: kept, so that the statement holds no lock on the file.
+        capture(lookup->get(), want);
+        lookup->reset();
         return true;
+    }
+
+    void capture(sqlite3_stmt* st, qint64 rowid)
+    {
+        captured.clear();
+        captured.reserve(size_t(names.size()));
+        for (int i = 0; i < names.size(); ++i)
+            captured.push_back(readColumn(st, i + 1, types[i]));
+        capturedRowid = rowid;
+    }
+
+    QVariant currentValue(int index)
+    {
+        if (!keyset)
+            return rows[size_t(pos)].values[size_t(index)];
+        if (!loadCurrent())
+            fail(ErrNoCurrentRecord);
+        if (!captured.empty())
+            return captured[size_t(index)];
+        return readColumn(source, index + 1, types[index]);
     }
 
     int column(const QString& name) const
     {
+        const int at = findColumn(name);
+        if (at < 0)
+            fail(ErrItemNotFound, name);
+        return at;
+    }
+
+    int findColumn(const QString& name) const
+    {
+        // Callers name the same fields row after row, mostly with the same
+        // string: found again by its address, without hashing or folding.
+        const auto seen = indexByText.constFind(name.constData());
+        if (seen != indexByText.constEnd())
+            return seen.value();
         const auto it = indexByName.constFind(folded(name));
         if (it == indexByName.constEnd())
-            fail(ErrItemNotFound, name);
+            return -1;
+        if (!name.isEmpty() && keptNames.size() < 512) {
+            keptNames.push_back(name);
+            indexByText.insert(keptNames.back().constData(), it.value());
+        }
         return it.value();
+    }
+
+    // The field of the base table named `name` (any case), or nullptr.
+    const FieldDef* baseField(const QString& name)
+    {
+        const auto seen = baseBySpelling.constFind(name);
+        if (seen != baseBySpelling.constEnd())
+            return &tableFields[seen.value()];
+        const QList<FieldDef>& fields = baseFields();
+        const QString key = folded(name);
+        for (int i = 0; i < fields.size(); ++i) {
+            if (folded(fields[i].name) == key) {
+                baseBySpelling.insert(name, i);
+                return &tableFields[i];
+            }
+        }
+        return nullptr;
+    }
+    QHash<QString, int> baseBySpelling;
+
+    // The INSERT of added rows, prepared once and kept while the rows added
+    // set the same fields.
+    QStringList insertFields;
+    std::unique_ptr<Statement> insertStatement;
+
+    void insertPending()
+    {
+        bool same = insertStatement && insertFields.size() == pending.size();
+        for (int i = 0; same && i < pending.size(); ++i)
+            same = insertFields[i] == pending[i].first;
+        if (!same) {
+            QStringList columns;
+            QString marks;
+            insertFields.clear();
+            for (const auto& p : pending) {
+                columns << quoteName(p.first);
+                marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                insertFields << p.first;
+            }
+            insertStatement.reset();
+            insertStatement = std::make_unique<Statement>(
+                *conn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(quoteName(shape.table), columns.join(QStringLiteral(", ")), marks));
+        }
+        conn->parkReaders();
+        sqlite3_stmt* st = insertStatement->get();
+        for (int i = 0; i < pending.size(); ++i)
+            bindValue(st, i + 1, pending[i].second);
+        insertStatement->step();
+        insertStatement->reset();
     }
 
     const QList<FieldDef>& baseFields()
@@ -209,7 +408,7 @@ struct Recordset::Impl {
                 hits.insert(sqlite3_column_int64(st.get(), 0));
             if (!hits.isEmpty())
                 for (int i = 0; i < count(); ++i)
-                    if (hits.contains(rows[size_t(i)].rowid))
+                    if (hits.contains(rowidAt(i)))
                         matches.push_back(i);
         } else {
             // Sets over a join or an aggregate: the rows are copied once into
@@ -308,20 +507,20 @@ Recordset::~Recordset()
 bool Recordset::eof() const
 {
     d->requireOpen();
-    return !d->deleted && (d->rows.empty() || d->pos >= d->count());
+    return !d->deleted && (d->count() == 0 || d->pos >= d->count());
 }
 
 bool Recordset::bof() const
 {
     d->requireOpen();
-    return !d->deleted && (d->rows.empty() || d->pos < 0);
+    return !d->deleted && (d->count() == 0 || d->pos < 0);
 }
 
 void Recordset::moveFirst()
 {
     d->requireOpen();
     d->cancelEdit();
-    if (d->rows.empty())
+    if (d->count() == 0)
         fail(ErrNoCurrentRecord);
     d->pos = 0;
     d->deleted = false;
@@ -331,7 +530,7 @@ void Recordset::moveLast()
 {
     d->requireOpen();
     d->cancelEdit();
-    if (d->rows.empty())
+    if (d->count() == 0)
         fail(ErrNoCurrentRecord);
     d->pos = d->count() - 1;
     d->deleted = false;
@@ -458,45 +657,33 @@ void Recordset::update()
     if (d->mode == Impl::Mode::None)
         fail(ErrUpdateWithoutEdit);
     Connection& c = *d->conn;
-    QStringList columns;
-    QVariantList values;
-    for (const auto& p : d->pending) {
-        columns << quoteName(p.first);
-        values << p.second;
-    }
     const QString table = quoteName(d->shape.table);
+    // The texts repeat from row to row: their statements are prepared once.
     if (d->mode == Impl::Mode::Adding) {
-        if (columns.isEmpty()) {
-            exec(c, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
-        } else {
-            QStringList marks;
-            for (int i = 0; i < columns.size(); ++i)
-                marks << QStringLiteral("?");
-            exec(c, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values);
-        }
-        const qint64 rowid = sqlite3_last_insert_rowid(c.db());
+        if (d->pending.isEmpty())
+            exec(c, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table), {}, true);
+        else
+            d->insertPending();
         const bool atEnd = d->pos >= d->count();
-        Impl::Row row;
-        if (d->refetch(rowid, &row)) {
-            d->rows.push_back(std::move(row));
-            if (atEnd && !d->deleted)
-                d->pos = d->count();
-            ++d->setGeneration;
-        }
-    } else if (!columns.isEmpty()) {
+        d->rowids.push_back(sqlite3_last_insert_rowid(c.db()));
+        if (atEnd && !d->deleted)
+            d->pos = d->count();
+        ++d->setGeneration;
+    } else if (!d->pending.isEmpty()) {
         if (!d->hasCurrent())
             fail(ErrNoCurrentRecord);
-        Impl::Row& current = d->rows[size_t(d->pos)];
+        const qint64 rowid = d->rowids[size_t(d->pos)];
         QStringList sets;
-        for (const QString& col : columns)
-            sets << col + QStringLiteral(" = ?");
-        values << current.rowid;
-        exec(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values);
-        Impl::Row row;
-        if (d->refetch(current.rowid, &row))
-            current = std::move(row);
+        QVariantList values;
+        for (const auto& p : d->pending) {
+            sets << quoteName(p.first) + QStringLiteral(" = ?");
+            values << p.second;
+        }
+        values << rowid;
+        exec(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values,
+             true);
+        // Read again when next asked for.
+        d->forgetCurrent();
     }
     d->cancelEdit();
 }
@@ -517,8 +704,9 @@ void Recordset::deleteRecord()
         fail(ErrNoCurrentRecord);
     d->cancelEdit();
     exec(*d->conn, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(d->shape.table)),
-         {d->rows[size_t(d->pos)].rowid});
-    d->rows.erase(d->rows.begin() + d->pos);
+         {d->rowids[size_t(d->pos)]}, true);
+    d->rowids.erase(d->rowids.begin() + d->pos);
+    d->forgetCurrent();
     d->deleted = true;
     ++d->setGeneration;
 }
@@ -542,7 +730,7 @@ QVariant Recordset::value(int index) const
     }
     if (!d->hasCurrent())
         fail(ErrNoCurrentRecord);
-    return d->rows[size_t(d->pos)].values[size_t(index)];
+    return d->currentValue(index);
 }
 
 void Recordset::setValue(const QString& field, const QVariant& value)
@@ -552,26 +740,20 @@ void Recordset::setValue(const QString& field, const QVariant& value)
     if (d->mode == Impl::Mode::None)
         fail(ErrUpdateWithoutEdit);
     QString base;
-    const auto it = d->indexByName.constFind(folded(field));
-    if (it != d->indexByName.constEnd()) {
-        base = d->baseColumns[it.value()];
+    const int col = d->findColumn(field);
+    if (col >= 0) {
+        base = d->baseColumns[col];
         if (base.isEmpty())
             fail(ErrFieldNotUpdatable, field);
     }
-    ColumnType type;
-    bool known = false;
-    for (const FieldDef& f : d->baseFields()) {
-        if (folded(f.name) == folded(base.isEmpty() ? field : base)) {
-            base = f.name;
-            type.type = f.type;
-            type.size = f.type == dbText ? f.size : 0;
-            type.counter = f.counter;
-            known = true;
-            break;
-        }
-    }
-    if (!known)
+    const FieldDef* f = d->baseField(base.isEmpty() ? field : base);
+    if (!f)
         fail(ErrItemNotFound, field);
+    base = f->name;
+    ColumnType type;
+    type.type = f->type;
+    type.size = f->type == dbText ? f->size : 0;
+    type.counter = f->counter;
     const QVariant stored = toStorage(type, value, base);
     for (auto& p : d->pending) {
         if (p.first == base) {
@@ -601,6 +783,12 @@ void Recordset::close()
     d->dropSnapshot();
     d->open = false;
     d->rows.clear();
+    d->rowids.clear();
+    d->park(true);
+    if (d->registered) {
+        d->conn->removeReader(d.get());
+        d->registered = false;
+    }
 }
 
 bool Recordset::isOpen() const

@@ -5,6 +5,14 @@
 //
 // RecordCount is exact from the moment the set is opened. Positions are
 // 0-based (AbsolutePosition -1 when there is no current row).
+//
+// A set over one table holds its rows by rowid, in set order, and reads a
+// row's fields from the file when the row becomes current: the current row
+// keeps what was read until the set moves; a row not read yet shows what
+// other statements wrote meanwhile, and one they deleted has no values
+// (ErrNoCurrentRecord). While a walk goes on, the set's statement stays open
+// on the file (it is let go at the last row, at any write of the database,
+// and when the set closes).
 
 #include "platform/db/DaoError.h"
 

@@ -414,9 +414,14 @@ void dropTable(Connection& c, const QString& table)
     sp.release();
 }
 
+int schemaVersion(const Connection& c)
+{
+    return scalar(c, QStringLiteral("PRAGMA schema_version"), {}, true).toInt();
+}
+
 QString storedName(Connection& c, const QString& name)
 {
-    const int version = scalar(c, QStringLiteral("PRAGMA schema_version")).toInt();
+    const int version = schemaVersion(c);
     if (version != c.storedNamesVersion) {
         c.storedNames.clear();
         for (const QString& t : allTables(c)) {

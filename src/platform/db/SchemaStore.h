@@ -38,6 +38,9 @@ void alterField(Connection& c, const QString& table, const QString& field, int t
 void dropField(Connection& c, const QString& table, const QString& field);
 void dropTable(Connection& c, const QString& table);
 
+// The schema version of the file (changes with every structure change).
+int schemaVersion(const Connection& c);
+
 // The stored spelling of a table or field name, compared without regard to
 // case; "" when no table or field has that name.
 QString storedName(Connection& c, const QString& name);

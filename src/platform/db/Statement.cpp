@@ -5,9 +5,12 @@
 
 namespace vako::dao::detail {
 
-Statement::Statement(const Connection& c, const QString& sql) : m_conn(c), m_sql(sql)
+Statement::Statement(const Connection& c, const QString& sql, bool reuse) : m_conn(c), m_sql(sql), m_reuse(reuse)
 {
     sqlite3* db = c.db();
+    m_db = db;
+    if (reuse && (m_st = c.statements.take(sql)) != nullptr)
+        return;
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &m_st, &tail);
@@ -28,8 +31,17 @@ Statement::Statement(const Connection& c, const QString& sql) : m_conn(c), m_sql
 
 Statement::~Statement()
 {
-    if (m_st)
+    if (!m_st)
+        return;
+    if (m_reuse && m_conn.isOpen() && m_conn.db() == m_db)
+        m_conn.statements.give(m_sql, m_st);
+    else
         sqlite3_finalize(m_st);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_st);
 }
 
 Statement& Statement::bind(const QVariantList& params)
@@ -57,18 +69,19 @@ bool Statement::step()
     failSqlite(db, code != SQLITE_OK ? sqlite3_extended_errcode(db) : rc, m_conn.options().readOnly, m_sql);
 }
 
-int exec(const Connection& c, const QString& sql, const QVariantList& params)
+int exec(const Connection& c, const QString& sql, const QVariantList& params, bool reuse)
 {
-    Statement st(c, sql);
+    c.parkReaders();
+    Statement st(c, sql, reuse);
     st.bind(params);
     while (st.step()) {
     }
     return sqlite3_changes(c.db());
 }
 
-QVariant scalar(const Connection& c, const QString& sql, const QVariantList& params)
+QVariant scalar(const Connection& c, const QString& sql, const QVariantList& params, bool reuse)
 {
-    Statement st(c, sql);
+    Statement st(c, sql, reuse);
     st.bind(params);
     if (!st.step())
         return QVariant();

@@ -156,11 +156,89 @@ int byteSize(int type)
     }
 }
 
-QString storedDate(const QDateTime& dt) { return stored(dt); }
-QString storedDate(const QDate& d) { return stored(QDateTime(d, QTime(0, 0))); }
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss", written by hand (every date bound or assigned).
+QString storedText(const QDate& d, const QTime& t)
+{
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999)
+        return stored(QDateTime(d, t));
+    char buf[20];
+    auto put2 = [&](int at, int v) {
+        buf[at] = char('0' + v / 10);
+        buf[at + 1] = char('0' + v % 10);
+    };
+    put2(0, d.year() / 100);
+    put2(2, d.year() % 100);
+    buf[4] = '-';
+    put2(5, d.month());
+    buf[7] = '-';
+    put2(8, d.day());
+    buf[10] = ' ';
+    put2(11, t.hour());
+    buf[13] = ':';
+    put2(14, t.minute());
+    buf[16] = ':';
+    put2(17, t.second());
+    return QString::fromLatin1(buf, 19);
+}
+
+} // namespace
+
+QString storedDate(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return stored(dt);
+    return storedText(dt.date(), dt.time());
+}
+QString storedDate(const QDate& d) { return storedText(d, QTime(0, 0)); }
+
+namespace {
+
+// Two digits at p, or -1.
+inline int digits2(const char* p)
+{
+    const unsigned a = unsigned(p[0]) - '0', b = unsigned(p[1]) - '0';
+    return a < 10 && b < 10 ? int(a * 10 + b) : -1;
+}
+
+// The stored form "yyyy-MM-dd HH:mm:ss", read by hand: this runs for every
+// date of every row read. Null when the text is not exactly in that form.
+QVariant storedFormDate(const char* p, qsizetype n)
+{
+    if (n != 19 || p[4] != '-' || p[7] != '-' || p[10] != ' ' || p[13] != ':' || p[16] != ':')
+        return {};
+    const int c = digits2(p), y = digits2(p + 2), mo = digits2(p + 5), d = digits2(p + 8);
+    const int h = digits2(p + 11), mi = digits2(p + 14), sec = digits2(p + 17);
+    if (c < 0 || y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0)
+        return {};
+    const QDate date(c * 100 + y, mo, d);
+    if (!date.isValid() || h > 23 || mi > 59 || sec > 59)
+        return {};
+    if (h == 0 && mi == 0 && sec == 0)
+        return date;
+    return QDateTime(date, QTime(h, mi, sec));
+}
+
+} // namespace
+
+QVariant readDate(const char* utf8, qsizetype size)
+{
+    QVariant fast = storedFormDate(utf8, size);
+    if (fast.isValid())
+        return fast;
+    return readDate(QString::fromUtf8(utf8, size));
+}
 
 QVariant readDate(const QString& s)
 {
+    if (s.size() == 19) {
+        const QByteArray latin = s.toLatin1();
+        QVariant fast = storedFormDate(latin.constData(), latin.size());
+        if (fast.isValid())
+            return fast;
+    }
+    // Any other form goes through the tolerant readers.
     QDateTime dt = QDateTime::fromString(s, kDateFormat);
     if (!dt.isValid()) {
         bool ok = false;
@@ -297,7 +375,7 @@ QVariant readColumn(sqlite3_stmt* st, int col, const ColumnType& type)
         break;
     case dbDate:
         if (kind == SQLITE_TEXT)
-            return readDate(text());
+            return readDate(reinterpret_cast<const char*>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
         break;
     case dbText:
     case dbMemo:

@@ -32,6 +32,7 @@ QString storedDate(const QDateTime& dt);
 QString storedDate(const QDate& d);
 // Date of a stored text: QDate when there is no time part, else QDateTime.
 QVariant readDate(const QString& stored);
+QVariant readDate(const char* utf8, qsizetype size);
 // The date of `text` in the first of `formats` that reads it (a date alone
 // at midnight), or an invalid QDateTime. A year read by `shortYearFormat`
 // (two digits) before 1930 is taken a century later.

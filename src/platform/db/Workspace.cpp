@@ -1,6 +1,8 @@
 #include "platform/db/Workspace.h"
 
+#include "platform/db/CheckedWriteImpl.h"
 #include "platform/db/DatabaseImpl.h"
+#include "platform/db/KeyCache.h"
 #include "platform/db/EngineError.h"
 #include "platform/db/FileSafety.h"
 #include "platform/db/SchemaStore.h"
@@ -18,47 +20,56 @@ using namespace detail;
 
 namespace {
 
-std::vector<std::weak_ptr<Connection>>& openConnections()
+// Every connection of the process, whatever workspace opened it.
+std::vector<std::weak_ptr<Connection>>& allConnections()
 {
     static std::vector<std::weak_ptr<Connection>> list;
     return list;
 }
 
-std::unique_ptr<Database> wrap(std::shared_ptr<Connection> conn)
+void dropExpired(std::vector<std::weak_ptr<Connection>>& list)
 {
-    registerConnection(conn);
-    auto impl = std::make_unique<Database::Impl>();
-    impl->conn = std::move(conn);
-    return std::make_unique<Database>(std::move(impl));
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
 }
 
-// Creates the file at `tmp`: keyed when a password is given, holding the
-// engine's own tables so that it is a complete, non-empty database.
-void writeNewFile(const QString& tmp, const QString& password)
+QString samePathKey(const QString& path)
 {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(tmp).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close(db);
-        fail(ErrCannotLock, tmp);
-    }
-    sqlite3_close(db);
-    Connection c;
-    c.open(tmp, password, OpenOptions{});
-    Savepoint sp(c);
-    ensureEngineTables(c);
-    sp.release();
-    c.close();
+    const QFileInfo fi(path);
+    const QString canonical = fi.canonicalFilePath();
+    return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
+}
+
+template <class F>
+void forEachOpenOn(const QString& path, F f)
+{
+    const QString key = samePathKey(path);
+    for (const auto& w : allConnections())
+        if (auto c = w.lock())
+            if (c->isOpen() && samePathKey(c->path()) == key)
+                f(*c);
 }
 
 } // namespace
 
-void detail::registerConnection(const std::shared_ptr<Connection>& conn)
+bool detail::isHeldOpen(const QString& path)
 {
-    auto& list = openConnections();
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
-    list.push_back(conn);
+    bool held = false;
+    forEachOpenOn(path, [&](Connection&) { held = true; });
+    return held;
+}
+
+Workspace::Workspace() = default;
+Workspace::~Workspace() = default;
+
+std::unique_ptr<Database> Workspace::wrap(std::shared_ptr<Connection> conn)
+{
+    dropExpired(m_connections);
+    dropExpired(allConnections());
+    m_connections.push_back(conn);
+    allConnections().push_back(conn);
+    auto impl = std::make_unique<Database::Impl>();
+    impl->conn = std::move(conn);
+    return std::make_unique<Database>(std::move(impl));
 }
 
 Workspace& Workspace::defaultWorkspace()
@@ -91,23 +102,23 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path, const Q
     if (!folderWritable(folder))
         fail(ErrCannotLock, path);
 
+    setAsideStaleJournal(path);
+
     // Built beside its final name and renamed into place once complete.
-    const QString tmp = folder + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".vako-new");
+    const QString tmp = besideName(fi.absoluteFilePath(), QStringLiteral("vako-new"));
     removeWithJournals(tmp);
     try {
-        writeNewFile(tmp, password);
+        createBeside(tmp, path);
+        initialiseNewFile(tmp, password);
         if (password.isEmpty() != hasPlainHeader(tmp))
             fail(ErrEngine, QStringLiteral("le fichier créé n'a pas la forme attendue."));
-        syncFile(tmp);
         if (QFileInfo::exists(path))
             fail(ErrDatabaseExists, path);
-        if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0)
-            fail(ErrCannotLock, path);
-        syncFolder(folder);
     } catch (...) {
         removeWithJournals(tmp);
         throw;
     }
+    putInPlace(tmp, fi.absoluteFilePath());
     return openDatabase(path, false, false, password.isEmpty() ? QString() : QStringLiteral(";pwd=") + password);
 }
 
@@ -129,10 +140,20 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool excl
 
 void Workspace::close()
 {
-    for (const auto& w : openConnections())
+    for (const auto& w : m_connections)
         if (auto c = w.lock())
             c->close();
-    openConnections().clear();
+    m_connections.clear();
+}
+
+void Workspace::closeFile(const QString& path)
+{
+    forEachOpenOn(path, [](Connection& c) { c.close(); });
+}
+
+void Workspace::forgetPassword(const QString& password)
+{
+    forgetKeys(password);
 }
 
 } // namespace vako::dao

@@ -5,11 +5,23 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace vako::dao {
 
+namespace detail {
+class Connection;
+}
+
 class Workspace {
 public:
+    // A workspace of its own: close() closes only the databases opened
+    // through it, never those of another workspace.
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
     // The process-wide default workspace.
     static Workspace& defaultWorkspace();
 
@@ -17,7 +29,10 @@ public:
     // followed by ";pwd=" and the password; a file with a password is always
     // encrypted, a file without one is a plain SQLite file. The file must not
     // exist (ErrDatabaseExists); its folder must exist (ErrInvalidPath) and
-    // take new files (ErrCannotLock).
+    // take new files (ErrCannotLock). A journal left there by an earlier file
+    // of that name is moved aside under its name and the date, never deleted,
+    // and nothing is created (ErrStaleJournal: the message names it).
+    // The file is readable by its owner only.
     std::unique_ptr<Database> createDatabase(const QString& path, const QString& connect,
                                              int options = dbEncrypt);
 
@@ -33,8 +48,20 @@ public:
     // Closes every database still open through this workspace.
     void close();
 
+    // Closes every connection of the process to the file `path`, whatever
+    // workspace opened it (a file about to be replaced).
+    static void closeFile(const QString& path);
+
+    // Drops the keys derived from `password` and kept for the run: the next
+    // open with it derives its key again.
+    static void forgetPassword(const QString& password);
+
     // The password carried by a connect text (the text after ";pwd=").
     static QString passwordOf(const QString& connect);
+
+private:
+    std::unique_ptr<Database> wrap(std::shared_ptr<detail::Connection> conn);
+    std::vector<std::weak_ptr<detail::Connection>> m_connections;
 };
 
 } // namespace vako::dao

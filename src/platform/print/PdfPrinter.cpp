@@ -1,9 +1,10 @@
 #include "platform/print/PdfPrinter.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QSaveFile>
 
 namespace vako {
 
@@ -36,15 +37,9 @@ void PdfPrinter::documentFinished(bool sent)
 {
     if (!sent)
         return;
-    // Through a temporary file renamed over the target; unbuffered so that a
-    // short write (disk full) shows in the count written.
-    QSaveFile file(m_path);
-    const QByteArray& pdf = m_buffer.data();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(pdf) != pdf.size()
-        || !file.commit()) {
-        file.cancelWriting();
+    // Through a temporary file renamed over the target.
+    if (!writeFileAtomically(m_path, m_buffer.data()))
         setError(QStringLiteral("Impossible d'écrire le fichier ") + m_path);
-    }
 }
 
 } // namespace vako
