@@ -137,7 +137,7 @@ void Class6::opendb_compet(const QString& nombd)
                 ui.inform(QStringLiteral("Votre disquette est protégée en écriture. Enlevez la protection et recommancez."),
                           MsgIcon::Critical, kTitleError);
             else
-                unknownError();
+                reportEngineError(ui, e); // full disk, a stale journal moved aside, ...
             return;
         }
     } else {

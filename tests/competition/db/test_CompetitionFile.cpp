@@ -6,6 +6,7 @@
 #include "platform/db/Workspace.h"
 #include "support/CompetitionFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -142,6 +143,34 @@ TEST_F(CompetitionTest, CancelledPasswordAtCreationCreatesNothing)
         EXPECT_FALSE(window.menusEnabled);
     }
     EXPECT_TRUE(ts.dialogs.notices().isEmpty());
+}
+
+TEST_F(CompetitionTest, JournalOfAnEarlierFileIsMovedAsideAndTheUserTold)
+{
+    // A journal left by an earlier file of that name would be played back
+    // into the new file at its first open.
+    const QString path = testRoot() + "/tournoi.cmp";
+    {
+        QFile journal(path + "-journal");
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray(512, 'j'));
+    }
+    ts.dialogs << Answer::no();
+    ts.dialogs.expectCritical();
+    c6.opendb_compet(path);
+    EXPECT_FALSE(c6.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+    const QStringList moved = QDir(testRoot()).entryList({"tournoi.cmp-journal.*"}, QDir::Files);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(QFileInfo(testRoot() + "/" + moved.first()).size(), 512);
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Erreur n°3960 : Un journal laissé par un ancien fichier"))
+        << ts.dialogs.lastMessage().toStdString();
+
+    // Asked again, the competition is created.
+    ts.dialogs << Answer::no();
+    c6.opendb_compet(path);
+    EXPECT_TRUE(c6.isOpen());
 }
 
 TEST_F(CompetitionTest, OlderFileIsCompletedWithoutTouchingItsData)
