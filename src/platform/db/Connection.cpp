@@ -175,11 +175,14 @@ void Connection::close()
     if (transDepth > 0 || !sqlite3_get_autocommit(m_db))
         run(m_db, "ROLLBACK");
     transDepth = 0;
-    sqlite3_close_v2(m_db);
+    const bool closed = sqlite3_close_v2(m_db) == SQLITE_OK;
     m_db = nullptr;
     ++m_generation;
     if (m_options.exclusive)
         removeColdJournal(m_path);
+    // It was found whole at its open, and only this program wrote it since.
+    if (closed)
+        rememberWholeFile(m_path);
 }
 
 } // namespace vako::dao::detail

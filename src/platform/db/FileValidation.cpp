@@ -5,7 +5,12 @@
 #include "platform/db/SchemaStore.h"
 #include "platform/db/Statement.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QHash>
+#include <QMutex>
+
+#include <sys/stat.h>
 
 namespace vako::dao::detail {
 
@@ -41,8 +46,38 @@ bool holdsForeignObjects(const Connection& c)
     return false;
 }
 
+// What tells a file changed on disk since the program last closed it.
+struct FileIdentity {
+    quint64 device = 0, inode = 0;
+    qint64 size = -1, mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+QMutex g_wholeMutex;
+QHash<QString, FileIdentity> g_wholeFiles;
+
+bool knownWhole(const QString& path)
+{
+    const FileIdentity now = identityOf(path);
+    QMutexLocker lock(&g_wholeMutex);
+    const auto it = g_wholeFiles.constFind(path);
+    return now.size >= 0 && it != g_wholeFiles.constEnd() && *it == now;
+}
+
 bool isWhole(const Connection& c)
 {
+    if (knownWhole(c.path()))
+        return true;
     try {
         return scalar(c, QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
     } catch (const DaoError&) {
@@ -51,6 +86,23 @@ bool isWhole(const Connection& c)
 }
 
 } // namespace
+
+void rememberWholeFile(const QString& path)
+{
+    // A journal beside the file means a write was not finished.
+    if (QFile::exists(path + QStringLiteral("-journal")) || QFile::exists(path + QStringLiteral("-wal")))
+        return;
+    const FileIdentity id = identityOf(path);
+    QMutexLocker lock(&g_wholeMutex);
+    g_wholeFiles.remove(path);
+    // File times move by clock ticks of a few milliseconds: another program
+    // writing just after this one could leave the same times. A file written
+    // in the last two seconds is checked again at its next open.
+    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    if (id.size < 0 || nowNs - id.mtimeNs < 2000000000LL || nowNs - id.ctimeNs < 2000000000LL)
+        return;
+    g_wholeFiles.insert(path, id);
+}
 
 void refuseForeignOrDamagedFile(const Connection& c)
 {

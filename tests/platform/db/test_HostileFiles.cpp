@@ -6,6 +6,7 @@
 #include "platform/db/Sqlite.h"
 
 #include <QFile>
+#include <QThread>
 
 using namespace vako;
 using namespace vako::dao;
@@ -213,6 +214,21 @@ TEST(HostileFileTest, DamagedFilesAreRefusedNamingTheFileAndNeverWritten)
             QFile::remove(path);
         }
     }
+}
+
+TEST(HostileFileTest, FileFoundWholeIsCheckedAgainOnceSomethingElseWroteIt)
+{
+    // The whole-file check is skipped when the file is as the program left
+    // it; a change made by anybody else brings it back.
+    const QString path = programFile("garde.vak", QString());
+    QThread::msleep(2100); // older than the margin of file times
+    openWith(path, QString())->close();
+    openWith(path, QString())->close();  // found whole again, from memory
+    const qint64 pages = QFileInfo(path).size() / 4096;
+    damage(path, (pages - 1) * 4096, 12);
+    const Refusal r = refusalOf(path, QString());
+    EXPECT_EQ(r.number, ErrNotADatabase);
+    EXPECT_TRUE(r.text.contains(QStringLiteral("endommagé"))) << r.text.toStdString();
 }
 
 TEST(HostileFileTest, WrongPasswordIsStillAWrongPassword)
