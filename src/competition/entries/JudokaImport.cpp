@@ -192,8 +192,7 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
 
 namespace {
 
-// The message refusing a file that gave no text; empty when there is none
-// to show (no file, or one the user may not read: nothing happens then).
+// The message refusing a file that gave no text; empty when it was read.
 QString refusFichier(TextFileFault fault, const QString& path)
 {
     switch (fault) {
@@ -205,9 +204,10 @@ QString refusFichier(TextFileFault fault, const QString& path)
             .arg(QDir::toNativeSeparators(path));
     case TextFileFault::NotText:
         return QStringLiteral("Le fichier n'est pas un texte lisible (UTF-8 ou Windows-1252).");
-    case TextFileFault::None:
     case TextFileFault::Missing:
     case TextFileFault::Unreadable:
+        return QStringLiteral("Impossible de lire le fichier %1.").arg(QDir::toNativeSeparators(path));
+    case TextFileFault::None:
         break;
     }
     return QString();
@@ -239,8 +239,11 @@ void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
         ui.inform(refus, MsgIcon::Exclamation);
         return;
     }
-    if (file.text.isEmpty())
+    if (file.text.isEmpty()) {
+        ui.inform(QStringLiteral("Le fichier %1 est vide : aucun judoka à importer.").arg(QDir::toNativeSeparators(c6.fichier)),
+                  MsgIcon::Exclamation);
         return;
+    }
 
     const ImportTable table = ImportTable::parse(file.text);
     if (table.columns < 5) {

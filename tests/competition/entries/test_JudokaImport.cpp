@@ -199,9 +199,12 @@ TEST_F(Import, ClubListRefusalsAndCancelledDialog)
     ts.dialogs.clear();
     ts.dialogs << Answer::file(QString());
     importerFichierJudokas(c6, 2, 1, false);
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+    // A file that is not there says so.
     ts.dialogs << Answer::file(testRoot() + QStringLiteral("/absent.txt"));
     importerFichierJudokas(c6, 2, 1, false);
-    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+    EXPECT_EQ(ts.dialogs.messages(),
+              QStringList{QStringLiteral("Impossible de lire le fichier %1/absent.txt.").arg(testRoot())});
 }
 
 TEST_F(Import, FileDialogAndFileNameRule)
@@ -258,6 +261,7 @@ QString sparseFile(const char* name, qint64 size)
 const QString NotRegular = QStringLiteral("%1 n'est pas un fichier ordinaire : il ne peut pas être importé.");
 const QString TooLarge = QStringLiteral("Le fichier %1 est trop volumineux pour une liste de judokas (20 Mo au plus).");
 const QString NotText = QStringLiteral("Le fichier n'est pas un texte lisible (UTF-8 ou Windows-1252).");
+const QString Unreadable = QStringLiteral("Impossible de lire le fichier %1.");
 
 struct RefusedFileCase {
     const char* name;
@@ -289,6 +293,17 @@ const RefusedFileCase RefusedFileCases[] = {
          return path;
      },
      NotRegular},
+    // Gone between the dialog and the read.
+    {"Missing", [] { return inRoot("disparu.txt"); }, Unreadable},
+    {"LinkToNothing",
+     [] {
+         const QString path = inRoot("lien.txt");
+         EXPECT_TRUE(QFile::link(inRoot("nulle_part.txt"), path));
+         return path;
+     },
+     Unreadable},
+    {"Empty", [] { return sparseFile("vide.txt", 0); },
+     QStringLiteral("Le fichier %1 est vide : aucun judoka à importer.")},
     {"OneByteOver20Mo", [] { return sparseFile("gros.txt", MaxImportFileBytes + 1); }, TooLarge},
     // 20 Mo is still read: a line of NUL characters has one column.
     {"Exactly20Mo", [] { return sparseFile("limite.txt", MaxImportFileBytes); },
@@ -366,6 +381,17 @@ TEST_P(ReadableList, GivesTheSameTwoJudokas)
     importerFichierJudokas(c6, 2, 1, false);
     EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("2 enregistrement(s) effectué(s)")});
     EXPECT_EQ(judokas(), (QStringList{"BÉNÉDICTE Hélène F 1 5 3 1 31 -", "LEFÈVRE François M 1 2 2 1 33 -"}));
+}
+
+// A list whose name has capitals is the file the user chose, read as it is.
+TEST_F(Import, FileNamedWithCapitalsIsRead)
+{
+    const QString path = inRoot("Nouveaux Judokas.TXT");
+    ASSERT_TRUE(QFile::copy(dataFile(QStringLiteral("import/windows1252.txt")), path));
+    ts.dialogs << Answer::file(inRoot("Nouveaux Judokas"));
+    importerFichierJudokas(c6, 2, 1, false);
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("2 enregistrement(s) effectué(s)")});
+    EXPECT_EQ(judokaCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Import, ReadableList, ::testing::ValuesIn(ReadableListCases),
