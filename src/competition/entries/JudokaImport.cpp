@@ -288,7 +288,9 @@ QString ouvrirFichierModele(Class6& c6)
         // Resource copies are read-only; the user may edit his copy.
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
+    // Where no program opens text files nothing would show: say where it is.
     c6.services().dialogs.openUrl(QUrl::fromLocalFile(path).toString());
+    c6.services().dialogs.inform(QStringLiteral("Le fichier modèle a été copié dans %1.").arg(QDir::toNativeSeparators(path)));
     return path;
 }
 

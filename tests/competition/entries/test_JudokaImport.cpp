@@ -229,6 +229,8 @@ TEST_F(Import, ModelFileIsCopiedIntoTheProgramFolderAndOpened)
     EXPECT_TRUE(path.startsWith(testRoot() + QStringLiteral("/program/")));
     ASSERT_EQ(ts.dialogs.urls().size(), 1);
     EXPECT_EQ(ts.dialogs.urls().first(), QUrl::fromLocalFile(path).toString());
+    // Said too, for a desktop where nothing opens text files.
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("Le fichier modèle a été copié dans %1.").arg(path)});
     // The model passes the title recognition with every field.
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
