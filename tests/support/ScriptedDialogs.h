@@ -41,6 +41,8 @@ struct Answer {
     static Answer no() { return button_(MsgResult::No); }
     static Answer ok() { return button_(MsgResult::Ok); }
     static Answer cancel() { return button_(MsgResult::Cancel); }
+    static Answer yesToAll() { return button_(MsgResult::YesToAll); }
+    static Answer noToAll() { return button_(MsgResult::NoToAll); }
     static Answer button_(MsgResult r) { Answer a; a.kind = Kind::Message; a.button = r; return a; }
     static Answer input(const QString& t) { Answer a; a.kind = Kind::Input; a.text = t; return a; }
     static Answer file(const QString& p) { Answer a; a.kind = Kind::File; a.text = p; return a; }

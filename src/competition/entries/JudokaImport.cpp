@@ -142,9 +142,13 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
         nomsClubs.insert(c.id, c.nomAffiche);
     QHash<QString, int> catps;   // weight category by age category, sex and weight
 
+    // A re-imported list would ask for every line: the answer may hold for
+    // the rest of the file, or cancel the whole file.
+    MsgResult pourTous = MsgResult::Ok;   // Ok: ask
+    bool annule = false;
     int added = 0;
     table.forEachRow(cols, [&](const ImportRow& r) {
-        if (r.nom.isEmpty() || r.prenom.isEmpty())
+        if (annule || r.nom.isEmpty() || r.prenom.isEmpty())
             return;
         bool fille = false;
         const Categorie* cat = categorie(r.categorie, &fille);
@@ -172,7 +176,16 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
         j = j.stored();
 
         if (const auto d = connus.cherche(j.nom, j.prenom, j.licence)) {
-            if (!accepteMalgreDoublon(ui, *d, nomsClubs.value(d->club)))
+            MsgResult reponse = pourTous;
+            if (d->memeLicence || reponse == MsgResult::Ok)
+                reponse = demandeMalgreDoublon(ui, *d, nomsClubs.value(d->club), MsgButtons::YesAllNoAllCancel);
+            if (reponse == MsgResult::YesToAll || reponse == MsgResult::NoToAll)
+                pourTous = reponse;
+            if (reponse == MsgResult::Cancel) {
+                annule = true;
+                return;
+            }
+            if (reponse != MsgResult::Yes && reponse != MsgResult::YesToAll)
                 return;
         }
         try {
@@ -184,6 +197,8 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
         ++id;
         ++added;
     });
+    if (annule)
+        return ImportAnnule;   // the transaction takes back what was added
     transaction.commit();
     return added;
 }
@@ -264,6 +279,10 @@ void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
             return;
         }
         const int added = import.importe(table, cols, club, presents);
+        if (added == JudokaImport::ImportAnnule) {
+            ui.inform(QStringLiteral("Importation annulée : aucun judoka n'a été importé."));
+            return;
+        }
         ui.inform(QStringLiteral("%1 enregistrement(s) effectué(s)").arg(added));
     } catch (const dao::DaoError& e) {
         ui.inform(QStringLiteral("Erreur n°%1 lors de l'importation : %2\nAucun judoka n'a été importé.")

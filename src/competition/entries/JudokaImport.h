@@ -27,8 +27,12 @@ public:
     // Adds the judokas of a checked table, in file order, through the
     // duplicate checks of the judoka entry; returns how many were added.
     // `club` is the club of every judoka when the file has no club column.
+    // A judoka like one already entered asks whether to add him, with
+    // "Oui pour tous", "Non pour tous" and "Annuler": cancelling adds nothing
+    // of the file and returns ImportAnnule.
     // Runs in one transaction: on an engine error nothing stays and the
     // error is thrown on.
+    static constexpr int ImportAnnule = -1;
     int importe(const ImportTable& table, const ImportColumns& cols, int club, bool presents);
 
 private:

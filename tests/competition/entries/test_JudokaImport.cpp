@@ -163,6 +163,43 @@ TEST_F(Import, SecondImportAsksForEveryLineAndAddsNothingWhenDeclined)
     EXPECT_EQ(judokaCount(), 4);
 }
 
+// The question of a re-imported line may hold for the rest of the file, or
+// cancel the whole file: then nothing of it is added.
+TEST_F(Import, SecondImportAnswersForAllOrCancels)
+{
+    struct Case {
+        QList<Answer> answers;
+        int questions;
+        int added;          // ImportAnnule: cancelled
+    };
+    const Case cases[] = {
+        {{Answer::noToAll()}, 1, 0},
+        {{Answer::yes(), Answer::noToAll()}, 2, 1},
+        {{Answer::no(), Answer::yesToAll()}, 2, 3},
+        {{Answer::yes(), Answer::yes(), Answer::cancel()}, 3, JudokaImport::ImportAnnule},
+    };
+    importe(QStringLiteral("poids_et_sexes.txt"));
+    int stored = judokaCount();
+    for (const Case& c : cases) {
+        ts.dialogs.clear();
+        ts.dialogs << Answer::file(dataFile(QStringLiteral("import/poids_et_sexes.txt")));
+        for (const Answer& a : c.answers)
+            ts.dialogs << a;
+        importerFichierJudokas(c6, 2, 1, false);
+        const QList<Shown>& shown = ts.dialogs.shown();
+        ASSERT_EQ(shown.size(), 1 + c.questions + 1) << c.questions;   // file, questions, outcome
+        EXPECT_EQ(shown[1].buttons, MsgButtons::YesAllNoAllCancel);
+        if (c.added == JudokaImport::ImportAnnule) {
+            EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("Importation annulée : aucun judoka n'a été importé."));
+            EXPECT_EQ(judokaCount(), stored);
+        } else {
+            EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("%1 enregistrement(s) effectué(s)").arg(c.added));
+            EXPECT_EQ(judokaCount(), stored + c.added);
+        }
+        stored = judokaCount();
+    }
+}
+
 TEST_F(Import, ASameNameTwiceInOneFileAsksForTheSecond)
 {
     const QString path = testRoot() + QStringLiteral("/deux.txt");
