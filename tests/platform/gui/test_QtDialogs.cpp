@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{MsgButtons::YesNoCancel, QMessageBox::Cancel, MsgResult::Cancel, {"&Oui", "&Non", "Annuler"}},
         MessageCase{MsgButtons::RetryCancel, QMessageBox::Retry, MsgResult::Retry, {"&Réessayer", "Annuler"}},
         MessageCase{MsgButtons::AbortRetryIgnore, QMessageBox::Ignore, MsgResult::Ignore,
-                    {"&Abandonner", "&Réessayer", "&Ignorer"}}));
+                    {"&Abandonner", "&Réessayer", "&Ignorer"}},
+        MessageCase{MsgButtons::YesAllNoAllCancel, QMessageBox::YesToAll, MsgResult::YesToAll,
+                    {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}},
+        MessageCase{MsgButtons::YesAllNoAllCancel, QMessageBox::NoToAll, MsgResult::NoToAll,
+                    {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}},
+        MessageCase{MsgButtons::YesAllNoAllCancel, QMessageBox::NoButton, MsgResult::Cancel,
+                    {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}}));
 
 TEST(QtDialogs, IconsAndDefaultTitle)
 {
