@@ -3,6 +3,7 @@
 #include "app/ProgramFolders.h"
 #include "competition/db/Class6.h"
 #include "competition/entries/JudokaEntry.h"
+#include "competition/entries/LicenceNumber.h"
 #include "competition/entries/WeightText.h"
 #include "platform/db/Database.h"
 #include "settings/TextFiles.h"
@@ -42,7 +43,8 @@ JudokaImport::JudokaImport(Class6& c6) : m_c6(c6)
     for (const TextRow& r : c6.Charge_Cata()) {
         const int id = col(r, 1).toInt();
         m_categories.append({id, col(r, 3).toLower(), col(r, 4).toLower(),
-                             c6.Count_CatpP(id, true) != 0 && c6.Count_CatpP(id, false) != 0});
+                             c6.Count_CatpP(id, true) != 0 && c6.Count_CatpP(id, false) != 0,
+                             col(r, 3).compare(col(r, 4), Qt::CaseInsensitive) == 0});
     }
     for (const TextRow& r : c6.Charge_Ceintures())
         m_ceintures.append({col(r, 2), col(r, 1).toInt()});
@@ -64,6 +66,32 @@ const JudokaImport::Categorie* JudokaImport::categorie(const QString& cell, bool
         }
     }
     return nullptr;
+}
+
+std::optional<bool> JudokaImport::sexe(const ImportRow& r, const Categorie& c, bool filleParNom, bool* inconnu) const
+{
+    *inconnu = false;
+    if (!r.sexe.isEmpty()) {
+        static const QStringList garcons{QStringLiteral("m"), QStringLiteral("g"), QStringLiteral("masculin"),
+                                         QStringLiteral("garçon"), QStringLiteral("garcon")};
+        static const QStringList filles{QStringLiteral("f"), QStringLiteral("féminin"), QStringLiteral("feminin"),
+                                        QStringLiteral("fille")};
+        const QString v = r.sexe.toLower();
+        if (garcons.contains(v))
+            return false;
+        if (filles.contains(v))
+            return true;
+        *inconnu = true;
+        return std::nullopt;
+    }
+    if (!r.licence.isEmpty()) {
+        const LicenceParts licence = decomposeLicence(r.licence);
+        if (licence.valid())
+            return licence.sexCode == QLatin1String("-1");
+    }
+    if (c.memeNom)
+        return std::nullopt;
+    return filleParNom;
 }
 
 int JudokaImport::ceinture(const QString& cell) const
@@ -108,6 +136,9 @@ ImportFaults JudokaImport::verifie(const ImportTable& table, const ImportColumns
                 f.categorieInconnue.add(line);
             else if (!c->poidsDesDeuxSexes)
                 f.categoriePoids.add(line);
+            bool inconnu = false;
+            if (c && !sexe(r, *c, fille, &inconnu))
+                (inconnu ? f.sexeInconnu : f.sexeIndetermine).add(line);
         }
 
         if (ceinture(r.ceinture) < 0)
@@ -154,8 +185,11 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
         const Categorie* cat = categorie(r.categorie, &fille);
         const std::optional<float> poids = lirePoids(r.poids);
         const Club* club = cols.club >= 0 ? this->club(r.club) : nullptr;
-        if (!cat || !poids || (cols.club >= 0 && !club))
+        bool inconnu = false;
+        const std::optional<bool> sexeDeLaLigne = cat ? sexe(r, *cat, fille, &inconnu) : std::nullopt;
+        if (!cat || !poids || (cols.club >= 0 && !club) || !sexeDeLaLigne)
             return;   // not possible in a checked table
+        fille = *sexeDeLaLigne;
 
         const QString cleCatp = QStringLiteral("%1/%2/%3").arg(cat->id).arg(int(fille)).arg(std::bit_cast<quint32>(*poids));
         auto catp = catps.constFind(cleCatp);
