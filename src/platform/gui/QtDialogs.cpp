@@ -162,7 +162,13 @@ MsgResult QtDialogs::message(const QString& text, MsgIcon icon, MsgButtons butto
 {
     QMessageBox box(qtIcon(icon), titleOr(title), text, qtButtons(buttons), dialogParent());
     frenchButtons(box);
+    // A box shown during a long operation waits for the user: normal pointer.
+    const bool busy = m_busyDepth > 0;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
     return fromQt(box.standardButton(box.clickedButton()), buttons);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -70,6 +71,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}},
         MessageCase{MsgButtons::YesAllNoAllCancel, QMessageBox::NoButton, MsgResult::Cancel,
                     {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}}));
+
+// A box shown under the hourglass has the normal pointer while it waits.
+TEST(QtDialogs, MessageUnderTheHourglassShowsTheNormalPointer)
+{
+    ModalWatchdog watchdog;
+    Qt::CursorShape during = Qt::WaitCursor;
+    watchdog.expect([&](QWidget* w) {
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        during = QApplication::overrideCursor()->shape();
+        ModalWatchdog::clickMessage(QMessageBox::Ok)(w);
+    });
+    QtDialogs dialogs;
+    {
+        BusyCursor busy(dialogs);
+        dialogs.inform("Nouveau mot de passe redéfini");
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(during, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 TEST(QtDialogs, IconsAndDefaultTitle)
 {
