@@ -1,6 +1,34 @@
 #include "common/FileName.h"
 
+#include <QDir>
+
 namespace vako {
+
+namespace {
+
+// The file of `folder` whose name is, without regard to case, either the
+// name as typed (with its extension) or `lowered`, if any. Several such
+// files: the one named as typed wins, then the lower-case one, then the first
+// in name order.
+QString fichierExistant(const QString& folder, const QString& lowered, const QString& typed)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QString typedLowered = typed.toLower();
+    QString found;
+    for (const QString& f : files) {
+        const QString fl = f.toLower();
+        if (fl != lowered && fl != typedLowered)
+            continue;
+        if (f == typed)
+            return f;
+        if (found.isEmpty() || f == lowered)
+            found = f;
+    }
+    return found;
+}
+
+} // namespace
 
 NomFichier nomFichierAvecExtension(const QString& chosen, const QString& extention)
 {
@@ -12,9 +40,15 @@ NomFichier nomFichierAvecExtension(const QString& chosen, const QString& extenti
         folder = chosen.left(slash + 1);
         name = chosen.mid(slash + 1);
     }
+    const QString dotExt = QLatin1Char('.') + ext;
+    const QString typed = name.endsWith(dotExt, Qt::CaseInsensitive) ? name : name + dotExt;
     name = name.toLower();
-    name.remove(QLatin1Char('.') + ext);
-    return {folder + name + QLatin1Char('.') + ext, chosen.isEmpty() || name.isEmpty()};
+    name.remove(dotExt);
+    if (chosen.isEmpty() || name.isEmpty())
+        return {folder + name + dotExt, true};
+    const QString lowered = name + dotExt;
+    const QString existing = fichierExistant(folder, lowered, typed);
+    return {folder + (existing.isEmpty() ? lowered : existing), false};
 }
 
 } // namespace vako

@@ -1,7 +1,11 @@
 #pragma once
-// The name rule of the program's file dialog: the file name is lower-cased
-// and gets exactly one extension `ext`; the folders keep their case (paths
-// are case-sensitive here). "/Data/Tournoi.CMP" -> "/Data/tournoi.cmp".
+// The name rule of the program's file dialog. The file system is
+// case-sensitive: when a file of the chosen folder matches the chosen name
+// (with its one extension) without regard to case, that file is taken
+// under its own name; only a name that matches no file is lower-cased.
+// The folders always keep their case.
+//   "/Data/Tournoi.CMP", no such file    -> "/Data/tournoi.cmp"
+//   "/Data/tournoi", "/Data/Tournoi.CMP" exists -> "/Data/Tournoi.CMP"
 
 #include <QString>
 

@@ -41,6 +41,8 @@ struct Answer {
     static Answer no() { return button_(MsgResult::No); }
     static Answer ok() { return button_(MsgResult::Ok); }
     static Answer cancel() { return button_(MsgResult::Cancel); }
+    static Answer yesToAll() { return button_(MsgResult::YesToAll); }
+    static Answer noToAll() { return button_(MsgResult::NoToAll); }
     static Answer button_(MsgResult r) { Answer a; a.kind = Kind::Message; a.button = r; return a; }
     static Answer input(const QString& t) { Answer a; a.kind = Kind::Input; a.text = t; return a; }
     static Answer file(const QString& p) { Answer a; a.kind = Kind::File; a.text = p; return a; }
@@ -100,7 +102,12 @@ public:
     PasswordChange changePassword() override;
     void confirmPoolCreation(const QString& caption, int nbJudokas) override;
     void poolParameters() override;
-    void status(const QString& text) override { m_statuses << text; }
+    void status(const QString& text) override
+    {
+        m_statuses << text;
+        if (m_busy > 0)
+            m_busyStatuses << text;
+    }
     void busy(bool on) override { m_busy += on ? 1 : -1; }
     std::unique_ptr<ProgressWindow> progress(const QString& name, const QString& caption) override;
     bool openUrl(const QString& url) override { m_urls << url; return true; }
@@ -114,6 +121,8 @@ public:
     QStringList notices() const;
     QString lastMessage() const;
     const QStringList& statuses() const { return m_statuses; }
+    // The status texts shown while the hourglass was on.
+    const QStringList& busyStatuses() const { return m_busyStatuses; }
     const QStringList& urls() const { return m_urls; }
     // Texts put on the clipboard, in order; the bell rung.
     const QStringList& clipboard() const { return m_clipboard; }
@@ -123,14 +132,14 @@ public:
     // Every progress window event, as "Form107: caption", "table=Judokas", ...
     const QStringList& progressLog() const { return m_progress; }
     int busyDepth() const { return m_busy; }
-    void clear() { m_shown.clear(); m_statuses.clear(); m_progress.clear(); m_clipboard.clear(); }
+    void clear() { m_shown.clear(); m_statuses.clear(); m_busyStatuses.clear(); m_progress.clear(); m_clipboard.clear(); }
 
 private:
     Answer take(Answer::Kind kind, const QString& what);
     Answer show(Shown s, Answer::Kind kind);
     std::deque<Answer> m_script;
     QList<Shown> m_shown;
-    QStringList m_statuses, m_urls, m_progress, m_clipboard;
+    QStringList m_statuses, m_busyStatuses, m_urls, m_progress, m_clipboard;
     QList<std::shared_ptr<Printer>> m_printers;
     Answer::PrinterFactory m_runPrinter;
     int m_busy = 0;

@@ -120,12 +120,8 @@ void MDIForm1::Active_menus(bool enabled)
 
 void MDIForm1::Ferme_pages()
 {
-    if (!Form15Window)
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(Form15Window->parentWidget()))
-        sub->close();
-    else
-        Form15Window->close();
+    // Every child window works on the competition just closed.
+    mdiArea->closeAllSubWindows();
 }
 
 // ---- Child windows ---------------------------------------------------------------
@@ -135,6 +131,9 @@ QMdiSubWindow* MDIForm1::showChild(QWidget* window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that closes itself ("Fin", "Quitter") takes its frame along.
+    // Queued: the frame may itself be on its way out when its window goes.
+    connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     window->show();
     sub->show();
     mdiArea->setActiveSubWindow(sub);

@@ -47,7 +47,7 @@ public:
 
     // ---- Child windows --------------------------------------------------------
     // Shows `window` as a child window of the competition window (deleted
-    // when closed).
+    // when closed; its frame closes with it).
     QMdiSubWindow* showChild(QWidget* window);
     // Runs `dialog` modally over the competition window.
     int runModal(QDialog& dialog);

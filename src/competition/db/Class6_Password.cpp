@@ -12,8 +12,12 @@ using dao::DaoError;
 void Class6::Menu_Changer_Mot_De_Passe()
 {
     const PasswordChange r = services().dialogs.changePassword();
-    if (r.accepted)
-        Compet_Base_chg_PWD(r.oldPassword, r.newPassword);
+    if (!r.accepted)
+        return;
+    // Re-keying takes seconds: hourglass and a word on the status line.
+    BusyCursor busy(services().dialogs);
+    services().dialogs.status(QStringLiteral("Changement du mot de passe de la compétition %1 en cours...").arg(Opened_comp));
+    Compet_Base_chg_PWD(r.oldPassword, r.newPassword);
 }
 
 void Class6::Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd)

@@ -80,7 +80,8 @@ ImportColumns ImportTable::titleColumns() const
 
 void ImportTable::forEachRow(const ImportColumns& cols, const std::function<void(const ImportRow&)>& f) const
 {
-    const int last = std::max({cols.nom, cols.prenom, cols.categorie, cols.poids, cols.ceinture, cols.club});
+    const int last = std::max({cols.nom, cols.prenom, cols.categorie, cols.poids, cols.ceinture, cols.club,
+                               cols.sexe, cols.licence});
     forEachLine(text, [&](int number, QStringView line) {
         if (number == 1)
             return;
@@ -97,6 +98,8 @@ void ImportTable::forEachRow(const ImportColumns& cols, const std::function<void
             take(cols.poids, row.poids);
             take(cols.ceinture, row.ceinture);
             take(cols.club, row.club);
+            take(cols.sexe, row.sexe);
+            take(cols.licence, row.licence);
         });
         f(row);
     });
@@ -117,6 +120,10 @@ void ImportColumns::title(QStringView text, int index)
         ceinture = index;
     else if (t == QLatin1String("club"))
         club = index;
+    else if (t == QLatin1String("sexe"))
+        sexe = index;
+    else if (t == QLatin1String("licence"))
+        licence = index;
 }
 
 ImportColumns ImportColumns::fromTitles(const QStringList& titles)
@@ -152,7 +159,8 @@ QString FaultLines::text(const QString& title) const
 bool ImportFaults::isEmpty() const
 {
     return nomPrenom.isEmpty() && club.isEmpty() && categorieVide.isEmpty() && categorieInconnue.isEmpty()
-        && categoriePoids.isEmpty() && ceinture.isEmpty() && controle.isEmpty();
+        && categoriePoids.isEmpty() && ceinture.isEmpty() && controle.isEmpty()
+        && sexeInconnu.isEmpty() && sexeIndetermine.isEmpty();
 }
 
 QString ImportFaults::message() const
@@ -170,6 +178,13 @@ QString ImportFaults::message() const
         text += p + QChar(u'\n');
     if (!controle.isEmpty())
         text += controle.text(QStringLiteral("Caractère de contrôle dans le nom ou le prénom en ligne(s) :")) + QChar(u'\n');
+    if (!sexeInconnu.isEmpty())
+        text += sexeInconnu.text(QStringLiteral("Sexe inconnu (M, F, G, Masculin, Féminin, Garçon ou Fille) en ligne(s) :"))
+              + QChar(u'\n');
+    if (!sexeIndetermine.isEmpty())
+        text += sexeIndetermine.text(QStringLiteral("Sexe impossible à déterminer (catégorie de même nom pour les filles et "
+                                                    "les garçons), ligne(s) :"))
+              + QChar(u'\n');
     return text;
 }
 

@@ -12,9 +12,9 @@
 namespace vako {
 
 // Column (0-based) of each field, from the titles of line 1: "nom",
-// "prénom", "catégorie", "poids", "ceinture", "club", any case; a field
-// without title keeps its default column, and there is no club column
-// without its title.
+// "prénom", "catégorie", "poids", "ceinture", "club", "sexe", "licence", any
+// case; a field without title keeps its default column, and there is no
+// club, sex or licence column without its title.
 struct ImportColumns {
     int nom = 0;
     int prenom = 1;
@@ -22,6 +22,8 @@ struct ImportColumns {
     int poids = 3;
     int ceinture = 4;
     int club = -1;
+    int sexe = -1;
+    int licence = -1;
 
     static ImportColumns fromTitles(const QStringList& titles);
     // Takes the title of column `index` into account.
@@ -32,7 +34,7 @@ struct ImportColumns {
 // the end of the line, or beyond the width of the title line, is empty.
 struct ImportRow {
     int line = 0;   // the title line being line 1
-    QString nom, prenom, categorie, poids, ceinture, club;
+    QString nom, prenom, categorie, poids, ceinture, club, sexe, licence;
 };
 
 // The file cut into lines (at CR LF, LF or CR) and cells (at TAB). Lines are
@@ -73,10 +75,12 @@ struct ImportFaults {
     FaultLines categoriePoids;
     FaultLines ceinture;
     FaultLines controle;   // a control character in a name
+    FaultLines sexeInconnu;       // a "sexe" cell that names no sex
+    FaultLines sexeIndetermine;   // no sex given, category name used by both
 
     bool isEmpty() const;
     // The six lists, one a line (an empty list leaves an empty line), then
-    // the control characters when there are any.
+    // the control characters and the sex faults when there are any.
     QString message() const;
 };
 

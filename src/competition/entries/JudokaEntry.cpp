@@ -126,6 +126,11 @@ void DoublonsConnus::ajoute(int id, const JudokaSaisi& j)
 
 bool accepteMalgreDoublon(Dialogs& dialogs, const JudokaDoublon& d, const QString& nomClub)
 {
+    return demandeMalgreDoublon(dialogs, d, nomClub, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+MsgResult demandeMalgreDoublon(Dialogs& dialogs, const JudokaDoublon& d, const QString& nomClub, MsgButtons boutons)
+{
     const QString fiche = QStringLiteral("Nom :%1\nPrénom :%2\nLicence :%3\nSexe :%4\nClub :%5")
                               .arg(d.nom.toUpper(), nameCase(d.prenom), d.licence.toUpper(),
                                    sexWord(d.sexe), nomClub);
@@ -133,11 +138,11 @@ bool accepteMalgreDoublon(Dialogs& dialogs, const JudokaDoublon& d, const QStrin
         dialogs.inform(QStringLiteral("Le judoka que vous désignez est déjà enregistré (numéro de licence existe déjà) :\n")
                            + fiche,
                        MsgIcon::Exclamation);
-        return false;
+        return MsgResult::No;
     }
-    return dialogs.askYesNo(QStringLiteral("Le judoka que vous désignez est déjà enregistré ?\nUn judoka 'proche' existe : \n")
-                                + fiche + QStringLiteral("\nVoulez-vous enregistrer le nouveau judoka ?"),
-                            MsgIcon::Question);
+    return dialogs.message(QStringLiteral("Le judoka que vous désignez est déjà enregistré ?\nUn judoka 'proche' existe : \n")
+                               + fiche + QStringLiteral("\nVoulez-vous enregistrer le nouveau judoka ?"),
+                           MsgIcon::Question, boutons, QString());
 }
 
 void ecritNouveauJudoka(dao::Database& db, int id, const JudokaSaisi& j)

@@ -69,6 +69,10 @@ private:
 // Refuses a judoka whose licence is already stored, or asks whether to add
 // one whose names are; true when the new judoka may be added.
 bool accepteMalgreDoublon(Dialogs& dialogs, const JudokaDoublon& doublon, const QString& nomClub);
+// The same with the buttons `boutons` for the question (an import offers
+// "Oui pour tous"...); a refused licence answers No.
+MsgResult demandeMalgreDoublon(Dialogs& dialogs, const JudokaDoublon& doublon, const QString& nomClub,
+                               MsgButtons boutons);
 
 // Writes the row of a new judoka (values in stored form).
 void ecritNouveauJudoka(dao::Database& db, int id, const JudokaSaisi& j);

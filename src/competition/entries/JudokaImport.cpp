@@ -3,6 +3,7 @@
 #include "app/ProgramFolders.h"
 #include "competition/db/Class6.h"
 #include "competition/entries/JudokaEntry.h"
+#include "competition/entries/LicenceNumber.h"
 #include "competition/entries/WeightText.h"
 #include "platform/db/Database.h"
 #include "settings/TextFiles.h"
@@ -42,7 +43,8 @@ JudokaImport::JudokaImport(Class6& c6) : m_c6(c6)
     for (const TextRow& r : c6.Charge_Cata()) {
         const int id = col(r, 1).toInt();
         m_categories.append({id, col(r, 3).toLower(), col(r, 4).toLower(),
-                             c6.Count_CatpP(id, true) != 0 && c6.Count_CatpP(id, false) != 0});
+                             c6.Count_CatpP(id, true) != 0 && c6.Count_CatpP(id, false) != 0,
+                             col(r, 3).compare(col(r, 4), Qt::CaseInsensitive) == 0});
     }
     for (const TextRow& r : c6.Charge_Ceintures())
         m_ceintures.append({col(r, 2), col(r, 1).toInt()});
@@ -64,6 +66,32 @@ const JudokaImport::Categorie* JudokaImport::categorie(const QString& cell, bool
         }
     }
     return nullptr;
+}
+
+std::optional<bool> JudokaImport::sexe(const ImportRow& r, const Categorie& c, bool filleParNom, bool* inconnu) const
+{
+    *inconnu = false;
+    if (!r.sexe.isEmpty()) {
+        static const QStringList garcons{QStringLiteral("m"), QStringLiteral("g"), QStringLiteral("masculin"),
+                                         QStringLiteral("garçon"), QStringLiteral("garcon")};
+        static const QStringList filles{QStringLiteral("f"), QStringLiteral("féminin"), QStringLiteral("feminin"),
+                                        QStringLiteral("fille")};
+        const QString v = r.sexe.toLower();
+        if (garcons.contains(v))
+            return false;
+        if (filles.contains(v))
+            return true;
+        *inconnu = true;
+        return std::nullopt;
+    }
+    if (!r.licence.isEmpty()) {
+        const LicenceParts licence = decomposeLicence(r.licence);
+        if (licence.valid())
+            return licence.sexCode == QLatin1String("-1");
+    }
+    if (c.memeNom)
+        return std::nullopt;
+    return filleParNom;
 }
 
 int JudokaImport::ceinture(const QString& cell) const
@@ -108,6 +136,9 @@ ImportFaults JudokaImport::verifie(const ImportTable& table, const ImportColumns
                 f.categorieInconnue.add(line);
             else if (!c->poidsDesDeuxSexes)
                 f.categoriePoids.add(line);
+            bool inconnu = false;
+            if (c && !sexe(r, *c, fille, &inconnu))
+                (inconnu ? f.sexeInconnu : f.sexeIndetermine).add(line);
         }
 
         if (ceinture(r.ceinture) < 0)
@@ -142,16 +173,23 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
         nomsClubs.insert(c.id, c.nomAffiche);
     QHash<QString, int> catps;   // weight category by age category, sex and weight
 
+    // A re-imported list would ask for every line: the answer may hold for
+    // the rest of the file, or cancel the whole file.
+    MsgResult pourTous = MsgResult::Ok;   // Ok: ask
+    bool annule = false;
     int added = 0;
     table.forEachRow(cols, [&](const ImportRow& r) {
-        if (r.nom.isEmpty() || r.prenom.isEmpty())
+        if (annule || r.nom.isEmpty() || r.prenom.isEmpty())
             return;
         bool fille = false;
         const Categorie* cat = categorie(r.categorie, &fille);
         const std::optional<float> poids = lirePoids(r.poids);
         const Club* club = cols.club >= 0 ? this->club(r.club) : nullptr;
-        if (!cat || !poids || (cols.club >= 0 && !club))
+        bool inconnu = false;
+        const std::optional<bool> sexeDeLaLigne = cat ? sexe(r, *cat, fille, &inconnu) : std::nullopt;
+        if (!cat || !poids || (cols.club >= 0 && !club) || !sexeDeLaLigne)
             return;   // not possible in a checked table
+        fille = *sexeDeLaLigne;
 
         const QString cleCatp = QStringLiteral("%1/%2/%3").arg(cat->id).arg(int(fille)).arg(std::bit_cast<quint32>(*poids));
         auto catp = catps.constFind(cleCatp);
@@ -172,7 +210,16 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
         j = j.stored();
 
         if (const auto d = connus.cherche(j.nom, j.prenom, j.licence)) {
-            if (!accepteMalgreDoublon(ui, *d, nomsClubs.value(d->club)))
+            MsgResult reponse = pourTous;
+            if (d->memeLicence || reponse == MsgResult::Ok)
+                reponse = demandeMalgreDoublon(ui, *d, nomsClubs.value(d->club), MsgButtons::YesAllNoAllCancel);
+            if (reponse == MsgResult::YesToAll || reponse == MsgResult::NoToAll)
+                pourTous = reponse;
+            if (reponse == MsgResult::Cancel) {
+                annule = true;
+                return;
+            }
+            if (reponse != MsgResult::Yes && reponse != MsgResult::YesToAll)
                 return;
         }
         try {
@@ -184,6 +231,8 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
         ++id;
         ++added;
     });
+    if (annule)
+        return ImportAnnule;   // the transaction takes back what was added
     transaction.commit();
     return added;
 }
@@ -192,8 +241,7 @@ int JudokaImport::importe(const ImportTable& table, const ImportColumns& cols, i
 
 namespace {
 
-// The message refusing a file that gave no text; empty when there is none
-// to show (no file, or one the user may not read: nothing happens then).
+// The message refusing a file that gave no text; empty when it was read.
 QString refusFichier(TextFileFault fault, const QString& path)
 {
     switch (fault) {
@@ -205,9 +253,10 @@ QString refusFichier(TextFileFault fault, const QString& path)
             .arg(QDir::toNativeSeparators(path));
     case TextFileFault::NotText:
         return QStringLiteral("Le fichier n'est pas un texte lisible (UTF-8 ou Windows-1252).");
-    case TextFileFault::None:
     case TextFileFault::Missing:
     case TextFileFault::Unreadable:
+        return QStringLiteral("Impossible de lire le fichier %1.").arg(QDir::toNativeSeparators(path));
+    case TextFileFault::None:
         break;
     }
     return QString();
@@ -239,8 +288,11 @@ void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
         ui.inform(refus, MsgIcon::Exclamation);
         return;
     }
-    if (file.text.isEmpty())
+    if (file.text.isEmpty()) {
+        ui.inform(QStringLiteral("Le fichier %1 est vide : aucun judoka à importer.").arg(QDir::toNativeSeparators(c6.fichier)),
+                  MsgIcon::Exclamation);
         return;
+    }
 
     const ImportTable table = ImportTable::parse(file.text);
     if (table.columns < 5) {
@@ -261,6 +313,10 @@ void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
             return;
         }
         const int added = import.importe(table, cols, club, presents);
+        if (added == JudokaImport::ImportAnnule) {
+            ui.inform(QStringLiteral("Importation annulée : aucun judoka n'a été importé."));
+            return;
+        }
         ui.inform(QStringLiteral("%1 enregistrement(s) effectué(s)").arg(added));
     } catch (const dao::DaoError& e) {
         ui.inform(QStringLiteral("Erreur n°%1 lors de l'importation : %2\nAucun judoka n'a été importé.")
@@ -285,7 +341,9 @@ QString ouvrirFichierModele(Class6& c6)
         // Resource copies are read-only; the user may edit his copy.
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
+    // Where no program opens text files nothing would show: say where it is.
     c6.services().dialogs.openUrl(QUrl::fromLocalFile(path).toString());
+    c6.services().dialogs.inform(QStringLiteral("Le fichier modèle a été copié dans %1.").arg(QDir::toNativeSeparators(path)));
     return path;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace vako {
 
@@ -27,8 +28,12 @@ public:
     // Adds the judokas of a checked table, in file order, through the
     // duplicate checks of the judoka entry; returns how many were added.
     // `club` is the club of every judoka when the file has no club column.
+    // A judoka like one already entered asks whether to add him, with
+    // "Oui pour tous", "Non pour tous" and "Annuler": cancelling adds nothing
+    // of the file and returns ImportAnnule.
     // Runs in one transaction: on an engine error nothing stays and the
     // error is thrown on.
+    static constexpr int ImportAnnule = -1;
     int importe(const ImportTable& table, const ImportColumns& cols, int club, bool presents);
 
 private:
@@ -36,6 +41,7 @@ private:
         int id;
         QString nomM, nomF;   // lower case
         bool poidsDesDeuxSexes;
+        bool memeNom;   // the boys' and girls' names are the same
     };
     struct Club {
         int id;
@@ -44,6 +50,11 @@ private:
     };
     // The age category named by the cell and the sex it gives.
     const Categorie* categorie(const QString& cell, bool* fille) const;
+    // The sex of a line of category `c` (true for a girl): its "sexe" cell,
+    // else its licence number, else the category name when only one sex
+    // uses it (`filleParNom`). Empty when none tells, `*inconnu` set when
+    // the "sexe" cell names no sex.
+    std::optional<bool> sexe(const ImportRow& r, const Categorie& c, bool filleParNom, bool* inconnu) const;
     int ceinture(const QString& cell) const;   // CE_ID, -1 when none
     const Club* club(const QString& cell) const;
 

@@ -15,8 +15,9 @@ namespace vako {
 class Printer;
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+// YesAllNoAllCancel: "Oui", "Oui pour tous", "Non", "Non pour tous", "Annuler".
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, YesAllNoAllCancel };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore, YesToAll, NoToAll };
 
 // What a file dialog is asked for.
 struct FileDialogRequest {

@@ -73,6 +73,8 @@ QMessageBox::StandardButtons qtButtons(MsgButtons buttons)
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case MsgButtons::AbortRetryIgnore:
         return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MsgButtons::YesAllNoAllCancel:
+        return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -98,6 +100,8 @@ MsgResult fromQt(QMessageBox::StandardButton b, MsgButtons buttons)
     case QMessageBox::Retry: return MsgResult::Retry;
     case QMessageBox::Abort: return MsgResult::Abort;
     case QMessageBox::Ignore: return MsgResult::Ignore;
+    case QMessageBox::YesToAll: return MsgResult::YesToAll;
+    case QMessageBox::NoToAll: return MsgResult::NoToAll;
     default: return closedAnswer(buttons);
     }
 }
@@ -110,6 +114,7 @@ void frenchButtons(QMessageBox& box)
         {QMessageBox::Yes, "&Oui"},       {QMessageBox::No, "&Non"},
         {QMessageBox::Retry, "&Réessayer"}, {QMessageBox::Abort, "&Abandonner"},
         {QMessageBox::Ignore, "&Ignorer"},
+        {QMessageBox::YesToAll, "Oui pour tous"}, {QMessageBox::NoToAll, "Non pour tous"},
     };
     for (const auto& [button, text] : texts)
         if (QAbstractButton* b = box.button(button))
@@ -157,7 +162,13 @@ MsgResult QtDialogs::message(const QString& text, MsgIcon icon, MsgButtons butto
 {
     QMessageBox box(qtIcon(icon), titleOr(title), text, qtButtons(buttons), dialogParent());
     frenchButtons(box);
+    // A box shown during a long operation waits for the user: normal pointer.
+    const bool busy = m_busyDepth > 0;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
     return fromQt(box.standardButton(box.clickedButton()), buttons);
 }
 

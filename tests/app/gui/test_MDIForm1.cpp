@@ -1,4 +1,5 @@
 #include "app/gui/MDIForm1.h"
+#include "competition/entries/gui/Form15.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/gui/Driving.h"
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -149,7 +151,16 @@ TEST_F(MDIForm1Fixture, ClosingTheWindowClosesTheCompetitionFirst)
     EXPECT_FALSE(window.Classe6.isOpen());
 }
 
-TEST_F(MDIForm1Fixture, FermePagesClosesTheJudokaEntryWindow)
+// Lets the closed windows and their frames go.
+static void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MDIForm1Fixture, FermePagesClosesEveryChildWindow)
 {
     window.Ferme_pages();  // none open: nothing happens
     QPointer<QWidget> entry = new QWidget;
@@ -161,10 +172,26 @@ TEST_F(MDIForm1Fixture, FermePagesClosesTheJudokaEntryWindow)
     QPointer<QWidget> other = new QWidget;
     window.showChild(other);
     window.Ferme_pages();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     EXPECT_FALSE(entry);
-    EXPECT_TRUE(other);
-    EXPECT_EQ(window.mdiArea->subWindowList().size(), 1);
+    EXPECT_FALSE(other);
+    EXPECT_TRUE(window.mdiArea->subWindowList().isEmpty());
+}
+
+// "Fin" closes the window with its frame: no empty frame is left behind,
+// however often the window is opened and ended.
+TEST_F(MDIForm1Fixture, FinLeavesNoEmptyFrame)
+{
+    openCompetition();
+    for (int i = 0; i < 3; ++i) {
+        window.mnuJudokasNouveau->trigger();
+        auto* entry = qobject_cast<Form15*>(window.Form15Window.data());
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(window.mdiArea->subWindowList().size(), 1);
+        entry->cmdFin->click();
+        settle();
+        EXPECT_TRUE(window.mdiArea->subWindowList().isEmpty()) << "after Fin number " << i + 1;
+    }
 }
 
 TEST_F(MDIForm1Fixture, ClosingTheCompetitionClosesTheJudokaEntryWindow)
@@ -177,6 +204,29 @@ TEST_F(MDIForm1Fixture, ClosingTheCompetitionClosesTheJudokaEntryWindow)
     window.mnuFermer->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(entry);
+}
+
+// "&Fermer" closes every competition window, whatever it is; the next
+// competition starts with none open.
+TEST_F(MDIForm1Fixture, ClosingTheCompetitionClosesEveryCompetitionWindow)
+{
+    openCompetition();
+    window.mnuJudokasNouveau->trigger();
+    window.mnuJudokasModifier->trigger();
+    window.mnuJudokasSupprimer->trigger();
+    window.mnuJudokasImporter->trigger();
+    ASSERT_EQ(window.mdiArea->subWindowList().size(), 4);
+    services.dialogs << Answer::yes();
+    window.mnuFermer->trigger();
+    settle();
+    EXPECT_TRUE(window.mdiArea->subWindowList().isEmpty());
+
+    // Another competition opens with no stale window.
+    path = test::testRoot() + "/autre.cmp";
+    openCompetition();
+    ASSERT_TRUE(window.Classe6.isOpen());
+    settle();
+    EXPECT_TRUE(window.mdiArea->subWindowList().isEmpty());
 }
 
 TEST_F(MDIForm1Fixture, RunModalOpensOverTheWindow)

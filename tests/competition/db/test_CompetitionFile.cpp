@@ -49,6 +49,22 @@ TEST_F(CompetitionTest, FileDialogNameIsLowerCasedWithOneExtension)
     EXPECT_EQ(ts.dialogs.shown().first().title, "Ouvrir un FICHIER COMPÉTITION");
 }
 
+// A competition whose file name has capitals opens with its data, not as a
+// new empty competition beside it.
+TEST_F(CompetitionTest, CapitalisedFileOpensUnderItsOwnName)
+{
+    const QString path = testRoot() + QStringLiteral("/Coupe Régionale.CMP");
+    createCompetition(c6, ts.dialogs, path);
+    c6.db().execute(QStringLiteral("INSERT INTO Regions (R_ID, R_Nom) VALUES (1, 'BRETAGNE')"));
+    c6.Ferme_Base();
+
+    ts.dialogs << Answer::file(testRoot() + QStringLiteral("/coupe régionale"));
+    c6.Ouvrir_Creer();   // no question about a password: nothing is created
+    EXPECT_EQ(c6.Opened_comp, path);
+    EXPECT_EQ(count(c6.db(), QStringLiteral("Regions")), 1);
+    EXPECT_FALSE(QFile::exists(testRoot() + QStringLiteral("/coupe régionale.cmp")));
+}
+
 TEST_F(CompetitionTest, NewFileHasTheWholeSchemaAndTheBelts)
 {
     const QString path = openNewCompetition(c6, ts.dialogs);

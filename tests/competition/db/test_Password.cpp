@@ -146,3 +146,15 @@ TEST_F(PasswordTest, MenuRunsTheDialogThenTheChange)
     EXPECT_EQ(ts.dialogs.messages(), QStringList{"Nouveau mot de passe redéfini"});
     EXPECT_TRUE(rouvre("judo56"));
 }
+
+// The change takes seconds: it runs under the hourglass with a word on the
+// status line.
+TEST_F(PasswordTest, ChangeShowsThatItIsWorking)
+{
+    creePlain();
+    ts.dialogs << Answer::passwordChange("", "judo56");
+    c6.Menu_Changer_Mot_De_Passe();
+    EXPECT_EQ(ts.dialogs.busyStatuses(),
+              QStringList{"Changement du mot de passe de la compétition " + path + " en cours..."});
+    EXPECT_EQ(ts.dialogs.busyDepth(), 0);
+}

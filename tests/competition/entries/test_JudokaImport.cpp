@@ -92,7 +92,7 @@ TEST_F(Import, WithoutTitlesTheFirstLineIsTakenAsTitles)
 {
     importe(QStringLiteral("sans_titres.txt"));
     EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("2 enregistrement(s) effectué(s)"));
-    EXPECT_EQ(judokas(), (QStringList{"MARTIN Paul M 2 8 7 1 45.5 -", "BERNARD Luc M 1 1 1 1 29 -"}));
+    EXPECT_EQ(judokas(), (QStringList{"MARTIN Paul M 1 4 7 1 45.5 -", "BERNARD Luc M 1 1 1 1 29 -"}));
 }
 
 TEST_F(Import, FourColumnsAreRefused)
@@ -133,10 +133,66 @@ TEST_F(Import, CommaAndPointWeightsGirlsAndBoysClubsByNumberNameOrShortName)
     importe(QStringLiteral("poids_et_sexes.txt"));
     EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("4 enregistrement(s) effectué(s)"));
     EXPECT_EQ(judokas(), (QStringList{"DUPONT Jean M 1 2 3 1 32.5 -", "DUPUIS Anne F 1 6 5 2 32.5 -",
-                                      // A name used by both sexes gives a boy.
+                                      // A name used by both sexes: the "sexe" column tells.
                                       "MARTIN Paul M 2 9 7 1 50.1 -", "MARTINE Lise F 1 7 11 2 38 -"}));
     // Imported judokas have no licence number.
     EXPECT_EQ(col(c6.Cherche_Judoka(1), 4), QStringLiteral("#INCONNUE#"));
+}
+
+// The sex of a line: the optional "sexe" column, else the optional
+// "licence" column, else the category name when only one sex uses it. A line
+// whose sex nothing tells, or whose "sexe" names no sex, refuses the file.
+TEST_F(Import, SexFromTheSexColumnTheLicenceOrTheCategoryName)
+{
+    struct Case {
+        const char* titles;   // after "Nom, Prénom, Catégorie, Poids, Ceinture"
+        const char* cells;
+        const char* result;   // the judoka, or the fault message
+    };
+    const QString indetermine = QStringLiteral("\n\n\n\n\n\nSexe impossible à déterminer (catégorie de même nom pour les "
+                                               "filles et les garçons), ligne(s) :2\n");
+    const QString inconnu = QStringLiteral("\n\n\n\n\n\nSexe inconnu (M, F, G, Masculin, Féminin, Garçon ou Fille) en "
+                                           "ligne(s) :2\n");
+    const Case cases[] = {
+        {"", "Minimes\t45\tJaune", nullptr},
+        {"\tsexe", "Minimes\t45\tJaune\tF", "MARTIN Lou F 2 10 3 1 45 -"},
+        {"\tSEXE", "Minimes\t45\tJaune\tFéminin", "MARTIN Lou F 2 10 3 1 45 -"},
+        {"\tSexe", "Minimes\t45\tJaune\tfille", "MARTIN Lou F 2 10 3 1 45 -"},
+        {"\tSexe", "Minimes\t45\tJaune\tG", "MARTIN Lou M 2 8 3 1 45 -"},
+        {"\tSexe", "Minimes\t45\tJaune\tMasculin", "MARTIN Lou M 2 8 3 1 45 -"},
+        {"\tSexe", "Minimes\t45\tJaune\tGarçon", "MARTIN Lou M 2 8 3 1 45 -"},
+        {"\tSexe", "Minimes\t45\tJaune\tX", nullptr},
+        {"\tSexe", "Minimes\t45\tJaune\t", nullptr},
+        {"\tLicence", "Minimes\t45\tJaune\tF0503201112345AB", "MARTIN Lou F 2 10 3 1 45 -"},
+        {"\tLicence", "Minimes\t45\tJaune\tM0503201112345AB", "MARTIN Lou M 2 8 3 1 45 -"},
+        {"\tLicence", "Minimes\t45\tJaune\t123", nullptr},
+        // The "sexe" column wins over the licence.
+        {"\tSexe\tLicence", "Minimes\t45\tJaune\tM\tF0503201112345AB", "MARTIN Lou M 2 8 3 1 45 -"},
+        // Distinct names need neither column.
+        {"", "Benjamines\t31\tJaune", "MARTIN Lou F 1 5 3 1 31 -"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        c6.Supprime_Tous_Les_Sportifs();
+        ts.dialogs.clear();
+        const QString path = testRoot() + QStringLiteral("/sexe%1.txt").arg(++n);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringLiteral("Nom\tPrénom\tCatégorie\tPoids\tCeinture%1\r\nMARTIN\tLou\t%2\r\n")
+                     .arg(QString::fromUtf8(c.titles), QString::fromUtf8(c.cells)))
+                    .toUtf8());
+        f.close();
+        ts.dialogs << Answer::file(path);
+        importerFichierJudokas(c6, 2, 1, false);
+        if (c.result) {
+            EXPECT_EQ(judokas(), QStringList{QString::fromUtf8(c.result)}) << c.titles << " / " << c.cells;
+        } else {
+            const QString cell = QString::fromUtf8(c.cells).section(QLatin1Char('\t'), 3);
+            const bool sexeDonne = QString::fromUtf8(c.titles).contains(QLatin1String("exe")) && !cell.isEmpty();
+            EXPECT_EQ(ts.dialogs.lastMessage(), sexeDonne ? inconnu : indetermine) << c.titles << " / " << c.cells;
+            EXPECT_EQ(judokaCount(), 0);
+        }
+    }
 }
 
 TEST_F(Import, Windows1252FileWithAccents)
@@ -161,6 +217,43 @@ TEST_F(Import, SecondImportAsksForEveryLineAndAddsNothingWhenDeclined)
                                                  "Club :Dojo Cherbourg")));
     EXPECT_EQ(shown[4], QStringLiteral("0 enregistrement(s) effectué(s)"));
     EXPECT_EQ(judokaCount(), 4);
+}
+
+// The question of a re-imported line may hold for the rest of the file, or
+// cancel the whole file: then nothing of it is added.
+TEST_F(Import, SecondImportAnswersForAllOrCancels)
+{
+    struct Case {
+        QList<Answer> answers;
+        int questions;
+        int added;          // ImportAnnule: cancelled
+    };
+    const Case cases[] = {
+        {{Answer::noToAll()}, 1, 0},
+        {{Answer::yes(), Answer::noToAll()}, 2, 1},
+        {{Answer::no(), Answer::yesToAll()}, 2, 3},
+        {{Answer::yes(), Answer::yes(), Answer::cancel()}, 3, JudokaImport::ImportAnnule},
+    };
+    importe(QStringLiteral("poids_et_sexes.txt"));
+    int stored = judokaCount();
+    for (const Case& c : cases) {
+        ts.dialogs.clear();
+        ts.dialogs << Answer::file(dataFile(QStringLiteral("import/poids_et_sexes.txt")));
+        for (const Answer& a : c.answers)
+            ts.dialogs << a;
+        importerFichierJudokas(c6, 2, 1, false);
+        const QList<Shown>& shown = ts.dialogs.shown();
+        ASSERT_EQ(shown.size(), 1 + c.questions + 1) << c.questions;   // file, questions, outcome
+        EXPECT_EQ(shown[1].buttons, MsgButtons::YesAllNoAllCancel);
+        if (c.added == JudokaImport::ImportAnnule) {
+            EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("Importation annulée : aucun judoka n'a été importé."));
+            EXPECT_EQ(judokaCount(), stored);
+        } else {
+            EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("%1 enregistrement(s) effectué(s)").arg(c.added));
+            EXPECT_EQ(judokaCount(), stored + c.added);
+        }
+        stored = judokaCount();
+    }
 }
 
 TEST_F(Import, ASameNameTwiceInOneFileAsksForTheSecond)
@@ -199,16 +292,19 @@ TEST_F(Import, ClubListRefusalsAndCancelledDialog)
     ts.dialogs.clear();
     ts.dialogs << Answer::file(QString());
     importerFichierJudokas(c6, 2, 1, false);
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+    // A file that is not there says so.
     ts.dialogs << Answer::file(testRoot() + QStringLiteral("/absent.txt"));
     importerFichierJudokas(c6, 2, 1, false);
-    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+    EXPECT_EQ(ts.dialogs.messages(),
+              QStringList{QStringLiteral("Impossible de lire le fichier %1/absent.txt.").arg(testRoot())});
 }
 
 TEST_F(Import, FileDialogAndFileNameRule)
 {
     // The folder keeps its case; the name is lower-cased with one ".txt".
     QDir().mkpath(testRoot() + QStringLiteral("/Listes"));
-    QFile::copy(dataFile(QStringLiteral("import/sans_titres.txt")), testRoot() + QStringLiteral("/Listes/club.txt"));
+    QFile::copy(dataFile(QStringLiteral("import/windows1252.txt")), testRoot() + QStringLiteral("/Listes/club.txt"));
     ts.dialogs << Answer::file(testRoot() + QStringLiteral("/Listes/CLUB.TXT.txt"));
     importerFichierJudokas(c6, 2, 1, false);
     const Shown& dialog = ts.dialogs.shown().first();
@@ -226,13 +322,16 @@ TEST_F(Import, ModelFileIsCopiedIntoTheProgramFolderAndOpened)
     EXPECT_TRUE(path.startsWith(testRoot() + QStringLiteral("/program/")));
     ASSERT_EQ(ts.dialogs.urls().size(), 1);
     EXPECT_EQ(ts.dialogs.urls().first(), QUrl::fromLocalFile(path).toString());
+    // Said too, for a desktop where nothing opens text files.
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("Le fichier modèle a été copié dans %1.").arg(path)});
     // The model passes the title recognition with every field.
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const ImportTable t = ImportTable::parse(QString::fromUtf8(f.readAll()));
-    EXPECT_EQ(t.columns, 6);
+    EXPECT_EQ(t.columns, 7);
     const ImportColumns c = t.titleColumns();
     EXPECT_EQ(c.club, 5);
+    EXPECT_EQ(c.sexe, 6);
     EXPECT_EQ(c.prenom, 1);
     EXPECT_EQ(c.categorie, 2);
     EXPECT_EQ(rows(t).size(), 3);   // two examples, the final empty line
@@ -258,6 +357,7 @@ QString sparseFile(const char* name, qint64 size)
 const QString NotRegular = QStringLiteral("%1 n'est pas un fichier ordinaire : il ne peut pas être importé.");
 const QString TooLarge = QStringLiteral("Le fichier %1 est trop volumineux pour une liste de judokas (20 Mo au plus).");
 const QString NotText = QStringLiteral("Le fichier n'est pas un texte lisible (UTF-8 ou Windows-1252).");
+const QString Unreadable = QStringLiteral("Impossible de lire le fichier %1.");
 
 struct RefusedFileCase {
     const char* name;
@@ -289,6 +389,17 @@ const RefusedFileCase RefusedFileCases[] = {
          return path;
      },
      NotRegular},
+    // Gone between the dialog and the read.
+    {"Missing", [] { return inRoot("disparu.txt"); }, Unreadable},
+    {"LinkToNothing",
+     [] {
+         const QString path = inRoot("lien.txt");
+         EXPECT_TRUE(QFile::link(inRoot("nulle_part.txt"), path));
+         return path;
+     },
+     Unreadable},
+    {"Empty", [] { return sparseFile("vide.txt", 0); },
+     QStringLiteral("Le fichier %1 est vide : aucun judoka à importer.")},
     {"OneByteOver20Mo", [] { return sparseFile("gros.txt", MaxImportFileBytes + 1); }, TooLarge},
     // 20 Mo is still read: a line of NUL characters has one column.
     {"Exactly20Mo", [] { return sparseFile("limite.txt", MaxImportFileBytes); },
@@ -366,6 +477,17 @@ TEST_P(ReadableList, GivesTheSameTwoJudokas)
     importerFichierJudokas(c6, 2, 1, false);
     EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("2 enregistrement(s) effectué(s)")});
     EXPECT_EQ(judokas(), (QStringList{"BÉNÉDICTE Hélène F 1 5 3 1 31 -", "LEFÈVRE François M 1 2 2 1 33 -"}));
+}
+
+// A list whose name has capitals is the file the user chose, read as it is.
+TEST_F(Import, FileNamedWithCapitalsIsRead)
+{
+    const QString path = inRoot("Nouveaux Judokas.TXT");
+    ASSERT_TRUE(QFile::copy(dataFile(QStringLiteral("import/windows1252.txt")), path));
+    ts.dialogs << Answer::file(inRoot("Nouveaux Judokas"));
+    importerFichierJudokas(c6, 2, 1, false);
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{QStringLiteral("2 enregistrement(s) effectué(s)")});
+    EXPECT_EQ(judokaCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Import, ReadableList, ::testing::ValuesIn(ReadableListCases),

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -63,7 +64,33 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{MsgButtons::YesNoCancel, QMessageBox::Cancel, MsgResult::Cancel, {"&Oui", "&Non", "Annuler"}},
         MessageCase{MsgButtons::RetryCancel, QMessageBox::Retry, MsgResult::Retry, {"&Réessayer", "Annuler"}},
         MessageCase{MsgButtons::AbortRetryIgnore, QMessageBox::Ignore, MsgResult::Ignore,
-                    {"&Abandonner", "&Réessayer", "&Ignorer"}}));
+                    {"&Abandonner", "&Réessayer", "&Ignorer"}},
+        MessageCase{MsgButtons::YesAllNoAllCancel, QMessageBox::YesToAll, MsgResult::YesToAll,
+                    {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}},
+        MessageCase{MsgButtons::YesAllNoAllCancel, QMessageBox::NoToAll, MsgResult::NoToAll,
+                    {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}},
+        MessageCase{MsgButtons::YesAllNoAllCancel, QMessageBox::NoButton, MsgResult::Cancel,
+                    {"&Oui", "Oui pour tous", "&Non", "Non pour tous", "Annuler"}}));
+
+// A box shown under the hourglass has the normal pointer while it waits.
+TEST(QtDialogs, MessageUnderTheHourglassShowsTheNormalPointer)
+{
+    ModalWatchdog watchdog;
+    Qt::CursorShape during = Qt::WaitCursor;
+    watchdog.expect([&](QWidget* w) {
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        during = QApplication::overrideCursor()->shape();
+        ModalWatchdog::clickMessage(QMessageBox::Ok)(w);
+    });
+    QtDialogs dialogs;
+    {
+        BusyCursor busy(dialogs);
+        dialogs.inform("Nouveau mot de passe redéfini");
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(during, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 TEST(QtDialogs, IconsAndDefaultTitle)
 {

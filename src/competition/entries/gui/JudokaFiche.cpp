@@ -176,9 +176,18 @@ void JudokaFiche::chargeClubs()
     {
         const QSignalBlocker bloque(cboClub);
         cboClub->clear();
-        for (const TextRow& r : m_c6.Liste_Clubs()) {
+        auto ajoute = [this](const TextRow& r) {
             cboClub->addItem(col(r, 2), col(r, 1).toInt());
             cboClub->setItemData(cboClub->count() - 1, r, kRowRole);
+        };
+        for (const TextRow& r : m_c6.Liste_Clubs())
+            ajoute(r);
+        // The judoka shown keeps his club even when it is not ticked present:
+        // saving him unchanged must not move him to another club.
+        if (m_clubDuJudoka != -1 && cboClub->findData(m_clubDuJudoka) < 0) {
+            for (const TextRow& r : m_c6.Cherche_Club_Tous())
+                if (col(r, 1).toInt() == m_clubDuJudoka)
+                    ajoute(TextRow{col(r, 1), col(r, 2), col(r, 10), col(r, 6), col(r, 8), col(r, 11)});
         }
         cboClub->setCurrentIndex(cboClub->findData(avant));
     }
@@ -266,6 +275,7 @@ SaisieJudoka JudokaFiche::saisie() const
 void JudokaFiche::vide(bool garderClub)
 {
     const int club = clubChoisi();
+    m_clubDuJudoka = -1;
     txtNom->clear();
     txtPrenom->clear();
     txtLicence->clear();
@@ -301,7 +311,10 @@ void JudokaFiche::remplit(const TextRow& j)
     txtPoids->setText(poidsAvecSeparateurUtilisateur(col(j, 7)));
     txtLicence->setText(col(j, 4));
     choisitIdOuPremier(cboCeinture, col(j, 10).toInt());
-    choisitIdOuPremier(cboClub, col(j, 5).toInt());
+    // A club deleted since leaves the list unchosen: saving then says so.
+    m_clubDuJudoka = col(j, 5).toInt();
+    chargeClubs();
+    cboClub->setCurrentIndex(cboClub->findData(m_clubDuJudoka));
     if (chercheCatp())
         cboClub->setFocus(Qt::OtherFocusReason);
     const QSignalBlocker bloque(chkPresent);

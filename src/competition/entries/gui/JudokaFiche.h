@@ -106,6 +106,7 @@ private:
     QString m_poidsInvalide = QStringLiteral("Le poids n'est pas valide.");
     QWidget* m_apresPresent = nullptr;
     bool m_lectureSeule = false;
+    int m_clubDuJudoka = -1;   // club of the judoka shown, offered even when absent
 };
 
 } // namespace vako::gui

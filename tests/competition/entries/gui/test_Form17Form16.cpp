@@ -90,6 +90,36 @@ TEST_F(ChangeWindows, Form17SavesTheChange)
     EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("Le numéro du judoka n'est pas valide."));
 }
 
+// The judoka's own club is offered and kept even when it is not ticked
+// present: saving him unchanged leaves him in his club.
+TEST_F(ChangeWindows, Form17KeepsTheClubOfTheJudokaWhenItIsNotPresent)
+{
+    c6.db().execute(QStringLiteral("UPDATE Clubs SET C_Present = ? WHERE C_ID = 2"), {false});
+    Form17 w(c6);
+    showActive(w);
+    chercher(w, QStringLiteral("1"));
+    EXPECT_EQ(w.fiche->cboClub->currentText(), QStringLiteral("Dojo Cherbourg"));
+    w.Enregistrer_Click();
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty()) << ts.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(col(c6.Cherche_Judoka(1), 5), QStringLiteral("2"));
+    // The next judoka shown no longer brings it along.
+    EXPECT_EQ(w.fiche->cboClub->findText(QStringLiteral("Dojo Cherbourg")), -1);
+}
+
+// A judoka whose club was deleted is not moved to another one: saving says
+// the club is not valid and changes nothing.
+TEST_F(ChangeWindows, Form17RefusesToSaveAJudokaWhoseClubWasDeleted)
+{
+    c6.db().execute(QStringLiteral("DELETE FROM Clubs WHERE C_ID = 2"));
+    Form17 w(c6);
+    showActive(w);
+    chercher(w, QStringLiteral("1"));
+    EXPECT_EQ(w.fiche->clubChoisi(), -1);
+    w.Enregistrer_Click();
+    EXPECT_EQ(ts.dialogs.lastMessage(), QStringLiteral("Le club du judoka n'est pas valide."));
+    EXPECT_EQ(col(c6.Cherche_Judoka(1), 5), QStringLiteral("2"));
+}
+
 TEST_F(ChangeWindows, Form17PresenceModeAsksWhenPresenceWasForgotten)
 {
     Form17 w(c6);

@@ -7,12 +7,19 @@
 #include "competition/entries/gui/Form16.h"
 #include "competition/entries/gui/Form17.h"
 #include "competition/entries/gui/Importer_Judokas.h"
+#include "competition/entries/gui/JudokaFiche.h"
+#include "support/gui/Driving.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 using namespace vako;
 using namespace vako::gui;
@@ -29,7 +36,68 @@ int count(QMdiArea* area)
     return n;
 }
 
+// Lets the closed windows and their frames go.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
+
+// An organiser's evening: a competition whose file name has capitals, a
+// judoka entered, "Fin", "&Fermer", another competition: no stale window and
+// no empty frame at any point.
+TEST(JudokaMenu, OpenEnterEndCloseAndOpenAnotherLeavesNoStaleWindow)
+{
+    TestServices ts;
+    MDIForm1 mdi(ts.services);
+    ASSERT_TRUE(showActive(mdi));
+    const QString path = testRoot() + QStringLiteral("/Coupe Régionale.CMP");
+    ASSERT_TRUE(QFile::copy(competitionTemplate(), path));
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    ts.dialogs << Answer::file(testRoot() + QStringLiteral("/coupe régionale"));
+    mdi.mnuOuvrirCreer->trigger();
+    ASSERT_EQ(mdi.Classe6.Opened_comp, path);
+
+    mdi.mnuJudokasNouveau->trigger();
+    auto* entry = qobject_cast<Form15*>(mdi.Form15Window.data());
+    ASSERT_NE(entry, nullptr);
+    JudokaFiche* f = entry->fiche;
+    f->txtNom->setText(QStringLiteral("DUPONT"));
+    f->txtPrenom->setText(QStringLiteral("Jean"));
+    f->txtLicence->setText(QStringLiteral("#Inconnue#"));
+    f->cboCata->setCurrentIndex(0);
+    focus(f->txtPoids);
+    type(f->txtPoids, QStringLiteral("33"));
+    focus(f->cboClub);
+    f->cboClub->setCurrentIndex(1);
+    f->cboCeinture->setCurrentIndex(3);
+    ts.dialogs.clear();
+    entry->Enregistrer_Click();
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty()) << ts.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(col(mdi.Classe6.Cherche_Judoka(1), 2), QStringLiteral("DUPONT"));
+
+    entry->cmdFin->click();
+    settle();
+    EXPECT_TRUE(mdi.mdiArea->subWindowList().isEmpty());
+
+    mdi.mnuJudokasModifier->trigger();
+    mdi.mnuJudokasImporter->trigger();
+    ts.dialogs << Answer::yes();
+    mdi.mnuFermer->trigger();
+    settle();
+    EXPECT_TRUE(mdi.mdiArea->subWindowList().isEmpty());
+
+    ts.dialogs << Answer::file(testRoot() + QStringLiteral("/autre")) << Answer::no();
+    mdi.mnuOuvrirCreer->trigger();
+    EXPECT_EQ(mdi.Classe6.Opened_comp, testRoot() + QStringLiteral("/autre.cmp"));
+    settle();
+    EXPECT_TRUE(mdi.mdiArea->subWindowList().isEmpty());
+    mdi.Fermer_Fin_Programme();
+}
 
 TEST(JudokaMenu, EachWindowOpensOnceAndTheEntryWindowClosesWithTheCompetition)
 {
