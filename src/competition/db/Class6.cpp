@@ -6,9 +6,7 @@
 #include "common/FileName.h"
 #include "competition/db/BeltRows.h"
 #include "competition/db/CompetitionFileCheck.h"
-#include "competition/db/Geography.h"
 #include "competition/db/RecordNumbers.h"
-#include "competition/db/ReferenceData.h"
 #include "platform/db/Recordset.h"
 
 #include <QFileInfo>
@@ -22,29 +20,6 @@ const QString kCancelled = QStringLiteral("-0");
 // The competition's own workspace: closing it leaves the club database open.
 dao::Workspace& competitionWorkspace() { static dao::Workspace ws; return ws; }
 } // namespace
-
-Class6::Class6(Services& services, CompetitionWindow* window)
-    : m_referenceData(std::make_unique<ReferenceData>(*this, services))
-    , m_geography(std::make_unique<Geography>(*this, services))
-    , Nb_Clubs(m_geography->Nb_Clubs)
-    , Nb_Cata(m_referenceData->Nb_Cata)
-    , Nb_Catp(m_referenceData->Nb_Catp)
-    , Nb_ceintures(m_referenceData->Nb_ceintures)
-    , Nb_Departements(m_geography->Nb_Departements)
-    , Nb_Regions(m_geography->Nb_Regions)
-    , Nb_Districts(m_geography->Nb_Districts)
-    , Nb_Annees(m_referenceData->Nb_Annees)
-    , Nb_Clubs_Tous(m_geography->Nb_Clubs_Tous)
-    , Clubs_Tous_Charges(m_geography->Clubs_Tous_Charges)
-    , m_services(services)
-    , m_window(window)
-{
-}
-
-Class6::~Class6()
-{
-    Compet_Base.reset();
-}
 
 dao::Database& Class6::db() const
 {
@@ -277,11 +252,6 @@ qint16 Class6::nextId(const QString& table, const QString& field)
     return vako::nextId(db(), table, field);
 }
 
-qint16 Class6::ID_Nouveau_Judoka()
-{
-    ID_New_Judoka = nextId(QStringLiteral("Judokas"), QStringLiteral("J_ID"));
-    return ID_New_Judoka;
-}
 qint16 Class6::ID_Nouveau_Club() { return nextId(QStringLiteral("Clubs"), QStringLiteral("C_ID")); }
 qint16 Class6::ID_Nouvelle_Region() { return nextId(QStringLiteral("Regions"), QStringLiteral("R_ID")); }
 qint16 Class6::ID_Nouveau_Departement() { return nextId(QStringLiteral("Departements"), QStringLiteral("D_ID")); }

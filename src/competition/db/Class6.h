@@ -19,18 +19,20 @@
 namespace vako {
 
 class Geography;
+class JudokaRegister;
 class ReferenceData;
 
 // Class6 keeps every operation of the competition database under its name;
 // the operations of a subject forward to the class of that subject
 // (ReferenceData for years, categories, belts and fight times, Geography
-// for regions, départements, districts and clubs), which new code may use
-// directly.
+// for regions, départements, districts and clubs, JudokaRegister for the
+// judokas), which new code may use directly.
 class Class6 : public CompetitionDatabase {
     // Created first: the counts of their lists are reached through the
     // references below.
     std::unique_ptr<ReferenceData> m_referenceData;
     std::unique_ptr<Geography> m_geography;
+    std::unique_ptr<JudokaRegister> m_judokaRegister;
 
 public:
     explicit Class6(Services& services, CompetitionWindow* window = nullptr);
@@ -40,6 +42,7 @@ public:
 
     ReferenceData& referenceData() { return *m_referenceData; }
     Geography& geography() { return *m_geography; }
+    JudokaRegister& judokaRegister() { return *m_judokaRegister; }
 
     void setWindow(CompetitionWindow* window) { m_window = window; }
     Services& services() const { return m_services; }
@@ -58,12 +61,12 @@ public:
     int& Nb_ceintures;
     int& Nb_Departements;
     int& Nb_Regions;
-    int Nb_Judokas = 0;
+    int& Nb_Judokas;
     int& Nb_Districts;
     int& Nb_Annees;
     int Nb_Tab = 0;
     int Nb_Stab = 0;
-    qint16 ID_New_Judoka = 0;
+    qint16& ID_New_Judoka;
     qint16 Id_Tableau = 0;
 
     bool isOpen() const { return !Opened_comp.isEmpty() && Compet_Base; }
@@ -193,44 +196,27 @@ public:
     void Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd);
 
     // ---- Judoka register -----------------------------------------------
-    // Judoka rows: surname in capitals, first name in name case, licence in
-    // capitals ("#INCONNUE#" for none). Booleans are the texts "-1" / "0".
+    // Forwarded to JudokaRegister (JudokaRegister.h documents each one).
 
     int ID_Judoka = -1;   // the judoka chosen in a judoka list window
 
-    // Adds a judoka after the duplicate checks: refused (with its message)
-    // when his licence is already stored, asked when a judoka of the same
-    // names exists. True when the row was added.
     bool Enregistre_Judoka(const QString& nom, const QString& prenom, int ceinture, float poids,
                            const QString& licence, int club, bool sexe, int cata, int catp,
                            bool present);
-    // The judoka a new one would duplicate: J_ID, surname, first name,
-    // licence, club name, sex word; all empty when none. `sexe` is not used.
     TextRow Cherche_Judoka_Existe(const QString& nom, const QString& prenom, const QString& licence,
                                   bool sexe);
-    // J_ID, surname, first name, licence, J_club, J_sexe, J_poids, weight
-    // category found again from the weight, J_cata, J_ceinture, J_present;
-    // all empty when not found.
     TextRow Cherche_Judoka(int id);
     bool Modifie_Judoka(int id, const QString& nom, const QString& prenom, int ceinture, float poids,
                         const QString& licence, int club, bool sexe, int cata, int catp,
                         bool present);
-    // Refused with a message while the judoka is in a pool.
     bool Supprime_Judoka(int id);
-    // Shows the information box of a judoka; nothing for -1.
     void Infos_Judoka(int id);
-    static QString Cherche_sexe(bool sexe);   // "Fille" / "Garçon"
-    // Sex code ("0" male, "-1" female, "-2" invalid), "{d}/{m}/{yyyy}", year.
+    static QString Cherche_sexe(bool sexe);
     static TextRow Decompose_num_Licence(const QString& licen);
     static QString Normalise_Nom(const QString& text);
     static float Ressemblance(const QString& typed, const QString& stored);
-    // Judokas whose names look like the typed ones: J_ID, surname, first
-    // name, licence, sex word, club name, surname score, first-name score.
     TextRows Charge_Judokas_fct_nom(const QString& nom, const QString& prenom);
-    // Judokas of a club, a département, a region or all: J_ID, surname,
-    // first name, licence, sex word, club, département, region, J_cata, J_catp.
     TextRows Charge_Judokas_liste(int club, int departement, int region, bool tous);
-    // The pool of the judoka's first membership row, 0 when he is in none.
     int Cherche_Judokas_Deja_ds_Tab(int judoka);
 
     // ---- Tables and pools ----------------------------------------------
