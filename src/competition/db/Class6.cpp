@@ -259,37 +259,8 @@ qint16 Class6::ID_Nouveau_District() { return nextId(QStringLiteral("Districts")
 qint16 Class6::ID_Nouvelle_Cata() { return nextId(QStringLiteral("Cata"), QStringLiteral("CA_ID")); }
 qint16 Class6::ID_Nouvelle_Catp() { return nextId(QStringLiteral("Catp"), QStringLiteral("CP_ID")); }
 qint16 Class6::ID_Nouvelle_Annee() { return nextId(QStringLiteral("Annees"), QStringLiteral("A_ID")); }
-qint16 Class6::ID_Nouveau_J_ds_STableau()
-{
-    return nextId(QStringLiteral("Judoka_ds_Stab"), QStringLiteral("JTAB_ID"));
-}
-
-qint16 Class6::ID_Nouveau_Tableau(bool supprime_vides)
-{
-    if (supprime_vides)
-        Supprime_Tableau_Sans_Stab();
-    Id_Tableau = nextId(QStringLiteral("Tableaux"), QStringLiteral("TAB_ID"));
-    return Id_Tableau;
-}
-
-qint16 Class6::ID_Nouveau_STableau(bool supprime_vides)
-{
-    if (supprime_vides)
-        Supprime_STableau_Sans_Judokas();
-    return nextId(QStringLiteral("SousTableaux"), QStringLiteral("STAB_ID"));
-}
 
 // ---- Bulk deletions --------------------------------------------------------
-
-void Class6::Supprime_Tous_Les_Tableaux()
-{
-    dao::Transaction tr(db());
-    db().execute(QStringLiteral("DELETE FROM Tableaux Where 1"));
-    db().execute(QStringLiteral("DELETE FROM SousTableaux Where 1"));
-    db().execute(QStringLiteral("DELETE FROM Judoka_ds_Stab Where 1"));
-    db().execute(QStringLiteral("DELETE FROM Pts Where 1"));
-    tr.commit();
-}
 
 void Class6::Supprime_Tous_Les_Sportifs()
 {
