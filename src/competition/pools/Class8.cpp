@@ -3,7 +3,7 @@
 #include "competition/pools/Class8.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/pools/CompetitionPools.h"
 #include "competition/pools/PoolStore.h"
 #include "platform/db/Database.h"
 
@@ -24,7 +24,7 @@ int poulesParTableau(int p) { return qBound(1, p, 4); }
 
 } // namespace
 
-Class8::Class8(Class6& classe6)
+Class8::Class8(CompetitionPools& classe6)
     : m_classe6(classe6), m_services(classe6.services()), m_regedit(classe6.services())
 {
 }

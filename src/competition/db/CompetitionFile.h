@@ -1,9 +1,10 @@
 #pragma once
-// Class6: access to the open competition database. One instance lives as
-// long as the program (the competition window's Classe6); every competition
-// screen reaches the database through it. Each operation opens its own
-// query and closes it before returning; texts typed by the user are bound as
-// parameters, never pasted into SQL.
+// CompetitionFile: the open competition file — opening, creating, closing,
+// its password and the file dialog — and the operations of the subjects of
+// this layer under their names. It is the lowest part of the facade Class6
+// (competition/session/Class6.h); the windows of this layer receive it.
+// Each operation opens its own query and closes it before returning; texts
+// typed by the user are bound as parameters, never pasted into SQL.
 
 #include "competition/db/CatpTrouvee.h"
 #include "competition/db/CompetitionDatabase.h"
@@ -19,34 +20,26 @@
 namespace vako {
 
 class Geography;
-class JudokaRegister;
-class PoolStore;
 class ReferenceData;
 
-// Class6 keeps every operation of the competition database under its name;
-// the operations of a subject forward to the class of that subject
+// The operations of a subject forward to the class of that subject
 // (ReferenceData for years, categories, belts and fight times, Geography
-// for regions, départements, districts and clubs, JudokaRegister for the
-// judokas, PoolStore for the tables and pools), which new code may use
+// for regions, départements, districts and clubs), which new code may use
 // directly.
-class Class6 : public CompetitionDatabase {
+class CompetitionFile : public CompetitionDatabase {
     // Created first: the counts of their lists are reached through the
     // references below.
     std::unique_ptr<ReferenceData> m_referenceData;
     std::unique_ptr<Geography> m_geography;
-    std::unique_ptr<JudokaRegister> m_judokaRegister;
-    std::unique_ptr<PoolStore> m_poolStore;
 
 public:
-    explicit Class6(Services& services, CompetitionWindow* window = nullptr);
-    ~Class6() override;
-    Class6(const Class6&) = delete;
-    Class6& operator=(const Class6&) = delete;
+    explicit CompetitionFile(Services& services, CompetitionWindow* window = nullptr);
+    ~CompetitionFile() override;
+    CompetitionFile(const CompetitionFile&) = delete;
+    CompetitionFile& operator=(const CompetitionFile&) = delete;
 
     ReferenceData& referenceData() { return *m_referenceData; }
     Geography& geography() { return *m_geography; }
-    JudokaRegister& judokaRegister() { return *m_judokaRegister; }
-    PoolStore& poolStore() { return *m_poolStore; }
 
     void setWindow(CompetitionWindow* window) { m_window = window; }
     Services& services() const { return m_services; }
@@ -65,13 +58,8 @@ public:
     int& Nb_ceintures;
     int& Nb_Departements;
     int& Nb_Regions;
-    int& Nb_Judokas;
     int& Nb_Districts;
     int& Nb_Annees;
-    int& Nb_Tab;
-    int& Nb_Stab;
-    qint16& ID_New_Judoka;
-    qint16& Id_Tableau;
 
     bool isOpen() const { return !Opened_comp.isEmpty() && Compet_Base; }
     // The open database; throws when no competition is open.
@@ -93,7 +81,6 @@ public:
     void Ferme_Base();
 
     // ---- Record numbers --------------------------------------------------
-    qint16 ID_Nouveau_Judoka();
     qint16 ID_Nouveau_Club();
     qint16 ID_Nouvelle_Region();
     qint16 ID_Nouveau_Departement();
@@ -101,17 +88,6 @@ public:
     qint16 ID_Nouvelle_Cata();
     qint16 ID_Nouvelle_Catp();
     qint16 ID_Nouvelle_Annee();
-    qint16 ID_Nouveau_J_ds_STableau();
-    qint16 ID_Nouveau_Tableau(bool supprime_vides);
-    qint16 ID_Nouveau_STableau(bool supprime_vides);
-
-    // ---- Bulk deletions (menu "&Outils") -----------------------------------
-    void Supprime_Tous_Les_Sportifs();
-    void Supprime_Tous_Les_Tableaux();
-    // The menu items: confirmation with ConfimSuppression, then the deletion
-    // and its message.
-    void Menu_Supprimer_Tous_Les_Sportifs();
-    void Menu_Supprimer_Toutes_Les_Poules();
 
     // ---- Reference data: years, age and weight categories, belts, times ----
     // Forwarded to ReferenceData (ReferenceData.h documents each one).
@@ -192,70 +168,20 @@ public:
     bool Supprime_Region(int id);
     bool Supprime_Departement(int id);
     bool Supprime_District(int id);
-    bool Supprime_Club(int id);
+    bool Supprime_Club(int id);  // the number of its judokas in judokasCount()
 
     // Password of the competition file: menu "Changer le mot de passe"
     // (dialog frmLogin1, then the change) and the change itself.
     void Menu_Changer_Mot_De_Passe();
     void Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd);
 
-    // ---- Judoka register -----------------------------------------------
-    // Forwarded to JudokaRegister (JudokaRegister.h documents each one).
-
-    int ID_Judoka = -1;   // the judoka chosen in a judoka list window
-
-    bool Enregistre_Judoka(const QString& nom, const QString& prenom, int ceinture, float poids,
-                           const QString& licence, int club, bool sexe, int cata, int catp,
-                           bool present);
-    TextRow Cherche_Judoka_Existe(const QString& nom, const QString& prenom, const QString& licence,
-                                  bool sexe);
-    TextRow Cherche_Judoka(int id);
-    bool Modifie_Judoka(int id, const QString& nom, const QString& prenom, int ceinture, float poids,
-                        const QString& licence, int club, bool sexe, int cata, int catp,
-                        bool present);
-    bool Supprime_Judoka(int id);
-    void Infos_Judoka(int id);
-    static QString Cherche_sexe(bool sexe);
-    static TextRow Decompose_num_Licence(const QString& licen);
-    static QString Normalise_Nom(const QString& text);
-    static float Ressemblance(const QString& typed, const QString& stored);
-    TextRows Charge_Judokas_fct_nom(const QString& nom, const QString& prenom);
-    TextRows Charge_Judokas_liste(int club, int departement, int region, bool tous);
-    int Cherche_Judokas_Deja_ds_Tab(int judoka);
-
-    // ---- Tables and pools ----------------------------------------------
-    // Forwarded to PoolStore (PoolStore.h documents each one); the
-    // automatic creation writes its batch through PoolStore directly.
-    bool Enregistre_Tableau(int cata, bool sexe, int catp);
-    bool Enregistre_STableau(int table, int type);
-    bool Enregistre_Judoka_ds_STableau(int pool, int indice, int judoka);
-
-    bool Modifie_Tab_Catp(int table, int catp);
-    bool Modifie_STab(int pool, int table, int type);
-    bool Modifie_Judoka_ds_STableau_Classem(int jtab_id, int rang);
-
-    bool Supprime_Tableau(int table);
-    bool Supprime_Judoka_ds_STableau(int judoka, int pool);
-    void Supprime_STableau_Sans_Judokas();
-    void Supprime_Tableau_Sans_Stab();
-
-    TextRow Cherche_Tab(int table);
-    TextRows Cherche_Tab_fct_Cata(int cata, bool sexe);
-    TextRow Cherche_STab_proprietes(int pool);
-    TextRows Cherche_STab(int pool);
-    TextRows Cherche_STab_ds_Tab(int table);
-    TextRows Cherche_Judokas_ds_STab(int table, int pool);
-    TextRow Cherche_Judokas_ds_STab_ID(int jtab_id);
-    TextRows Cherche_Judokas_Deja_ds_Tab(int judoka, bool detail);
-    bool Cherche_Judokas_Deja_ds_Tab_Precis(int judoka, int pool);
-    bool Cherche_Si_STab_ds_Tab(int table);
-    bool Cherche_Si_Judok_Ds_STab(int pool);
-
-    TextRows Lst_Judoka_Pour_Crea_Poule(int cata, bool sexe, int poids, bool inclure_deja_places,
-                                        bool tous);
-
     // Highest identifier of `table`.`field` plus 1, 1 for an empty table.
     qint16 nextId(const QString& table, const QString& field);
+
+protected:
+    // The count of the judokas, kept by the judoka register of the layer
+    // above; a club deletion leaves the number of the club's judokas there.
+    virtual int& judokasCount() = 0;
 
 private:
     void setCaption(const QString& caption);
