@@ -6,7 +6,7 @@
 
 #include "common/FieldText.h"
 #include "common/NameCase.h"
-#include "competition/db/WeightCategories.h"
+#include "competition/db/CategoriesDePoids.h"
 #include "competition/entries/JudokaRegister.h"
 #include "platform/db/Recordset.h"
 
