@@ -2,7 +2,7 @@
 // checks included), the whole-file check alone, and choosing the next judoka
 // number.
 #include "BenchSupport.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "platform/db/Sqlite.h"
 #include "support/CompetitionFixture.h"
 

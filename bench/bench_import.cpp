@@ -4,7 +4,7 @@
 //   the time of 2,000 lines, and the growth with n;
 // - adding one judoka to a competition of 5,000 judokas.
 #include "BenchSupport.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "competition/entries/JudokaImport.h"
 #include "support/CompetitionFixture.h"
 

@@ -4,7 +4,7 @@
 // creation includes the candidate selection.
 #include "BenchSupport.h"
 #include "app/ProgramFolders.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "competition/pools/Class10.h"
 #include "competition/pools/Class8.h"
 #include "platform/db/Recordset.h"

@@ -2,7 +2,7 @@
 // categories, 200 weight categories, 40 birth years and 300 clubs: the
 // Class6 list operations each window runs to show its lists.
 #include "BenchSupport.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "support/CompetitionFixture.h"
 
 #include <QTemporaryDir>

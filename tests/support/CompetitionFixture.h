@@ -2,7 +2,7 @@
 // A competition window that records what the database class asks of it,
 // and helpers that create an open competition file for a test or benchmark.
 
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
 

@@ -6,7 +6,7 @@
 #include "common/NameCase.h"
 #include "competition/db/RecordNumbers.h"
 #include "competition/db/RowChange.h"
-#include "competition/db/WeightCategories.h"
+#include "competition/db/CategoriesDePoids.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>

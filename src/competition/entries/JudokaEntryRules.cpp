@@ -1,6 +1,6 @@
 #include "competition/entries/JudokaEntryRules.h"
 
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "common/TypedText.h"
 #include "competition/entries/LicenceNumber.h"
 
@@ -10,7 +10,7 @@ namespace {
 const QString kAucuneCategorie = QStringLiteral("Cette année ne correspond à aucune catégorie d'age.");
 } // namespace
 
-int categorieDeLAnnee(Class6& c6, int annee, QString* message)
+int categorieDeLAnnee(CompetitionEntries& c6, int annee, QString* message)
 {
     const int cata = col(c6.Cherche_Cata_fct_Annee(annee), 1).toInt();
     if (cata == -1 || cata == 0) {
@@ -21,7 +21,7 @@ int categorieDeLAnnee(Class6& c6, int annee, QString* message)
     return cata;
 }
 
-LicenceQuittee quitteLicence(Class6& c6, const QString& texte)
+LicenceQuittee quitteLicence(CompetitionEntries& c6, const QString& texte)
 {
     LicenceQuittee r;
     r.texte = texte;

@@ -8,7 +8,7 @@
 
 namespace vako {
 
-class Class6;
+class CompetitionEntries;
 
 // Text put in an empty licence box.
 inline const QString LicenceVide = QStringLiteral("#Inconnue#");
@@ -20,11 +20,11 @@ struct LicenceQuittee {
     std::optional<bool> sexe;    // sex read from the licence (true: "Féminin")
     int cata = -1;               // age category of the birth year, -1 for none
 };
-LicenceQuittee quitteLicence(Class6& c6, const QString& texte);
+LicenceQuittee quitteLicence(CompetitionEntries& c6, const QString& texte);
 
 // Age category of a birth year: CA_ID, or -1 with the message
 // "Cette année ne correspond à aucune catégorie d'age." in `message`.
-int categorieDeLAnnee(Class6& c6, int annee, QString* message);
+int categorieDeLAnnee(CompetitionEntries& c6, int annee, QString* message);
 
 // What "Enregistrer" checks, as the window holds it.
 struct SaisieJudoka {

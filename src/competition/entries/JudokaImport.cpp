@@ -1,7 +1,7 @@
 #include "competition/entries/JudokaImport.h"
 
 #include "app/ProgramFolders.h"
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaEntry.h"
 #include "competition/entries/LicenceNumber.h"
 #include "competition/entries/WeightText.h"
@@ -38,7 +38,7 @@ bool holdsControlCharacter(const QString& text)
 
 // ---- Reference data ------------------------------------------------------------
 
-JudokaImport::JudokaImport(Class6& c6) : m_c6(c6)
+JudokaImport::JudokaImport(CompetitionEntries& c6) : m_c6(c6)
 {
     for (const TextRow& r : c6.Charge_Cata()) {
         const int id = col(r, 1).toInt();
@@ -264,7 +264,7 @@ QString refusFichier(TextFileFault fault, const QString& path)
 
 } // namespace
 
-void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
+void importerFichierJudokas(CompetitionEntries& c6, int nbClubs, int club, bool presents)
 {
     Dialogs& ui = c6.services().dialogs;
     if (nbClubs == 0) {
@@ -326,7 +326,7 @@ void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents)
     }
 }
 
-QString ouvrirFichierModele(Class6& c6)
+QString ouvrirFichierModele(CompetitionEntries& c6)
 {
     initModelResource();
     const QString folder = ProgramFolders::program();

@@ -14,12 +14,12 @@
 
 namespace vako {
 
-class Class6;
+class CompetitionEntries;
 
 class JudokaImport {
 public:
     // Reads the reference data of the open competition once.
-    explicit JudokaImport(Class6& c6);
+    explicit JudokaImport(CompetitionEntries& c6);
 
     // Checks every line from line 2 whose surname or first name is given.
     // Names may not hold control characters (a NUL, a vertical tab...).
@@ -58,7 +58,7 @@ private:
     int ceinture(const QString& cell) const;   // CE_ID, -1 when none
     const Club* club(const QString& cell) const;
 
-    Class6& m_c6;
+    CompetitionEntries& m_c6;
     QList<Categorie> m_categories;           // by CA_Nom
     QList<QPair<QString, int>> m_ceintures;  // CE_Grade, CE_ID by rank
     QList<Club> m_clubs;                     // by C_ID
@@ -67,11 +67,11 @@ private:
 // "Importer un fichier" of the import window: `nbClubs` present clubs in the
 // window's list, `club` the chosen one (-1 for none), `presents` the state of
 // "Marquer les judokas de la liste comme présents".
-void importerFichierJudokas(Class6& c6, int nbClubs, int club, bool presents);
+void importerFichierJudokas(CompetitionEntries& c6, int nbClubs, int club, bool presents);
 
 // "Télécharger le fichier modèle": copies the model list into the program
 // folder (when it is not there yet) and opens it with the desktop's
 // application for it. Returns the path of the copy, empty on failure.
-QString ouvrirFichierModele(Class6& c6);
+QString ouvrirFichierModele(CompetitionEntries& c6);
 
 } // namespace vako

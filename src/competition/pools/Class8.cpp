@@ -3,7 +3,8 @@
 #include "competition/pools/Class8.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/pools/CompetitionPools.h"
+#include "competition/pools/PoolStore.h"
 #include "platform/db/Database.h"
 
 #include <QHash>
@@ -23,7 +24,7 @@ int poulesParTableau(int p) { return qBound(1, p, 4); }
 
 } // namespace
 
-Class8::Class8(Class6& classe6)
+Class8::Class8(CompetitionPools& classe6)
     : m_classe6(classe6), m_services(classe6.services()), m_regedit(classe6.services())
 {
 }
@@ -114,12 +115,12 @@ QList<qint16> Class8::creer(const PoolLayout& layout, const TextRows& list, int 
 
     // Tables, pools column by column, members; the weight rule applied from
     // the weight category the candidate list gives.
-    Class6::LotTableaux lot;
+    PoolStore::LotTableaux lot;
     lot.cata = cata;
     lot.sexe = sexe;
     lot.catp = QList<int>(layout.tableaux, catp);
     for (int c = 1; c <= layout.colonnes(); ++c)
-        lot.poules << Class6::LotTableaux::Poule{layout.tableauColonne[c - 1] - 1, layout.typeColonne[c - 1]};
+        lot.poules << PoolStore::LotTableaux::Poule{layout.tableauColonne[c - 1] - 1, layout.typeColonne[c - 1]};
     for (int c = 1; c <= grille.colonnes(); ++c) {
         int& categorieTableau = lot.catp[layout.tableauColonne[c - 1] - 1];
         for (int r = 1; r <= grille.lignes(); ++r) {
@@ -128,7 +129,7 @@ QList<qint16> Class8::creer(const PoolLayout& layout, const TextRows& list, int 
                 continue;
             if (categorieTableau != -2 && categorieDe.value(judoka) != QString::number(categorieTableau))
                 categorieTableau = -2;
-            lot.membres << Class6::LotTableaux::Membre{c - 1, r, judoka};
+            lot.membres << PoolStore::LotTableaux::Membre{c - 1, r, judoka};
         }
     }
 
@@ -136,7 +137,7 @@ QList<qint16> Class8::creer(const PoolLayout& layout, const TextRows& list, int 
     QList<qint16> tableaux;
     try {
         dao::Transaction transaction(m_classe6.db());
-        for (const int id : m_classe6.Enregistre_Lot_Tableaux(lot).tableaux)
+        for (const int id : m_classe6.poolStore().Enregistre_Lot_Tableaux(lot).tableaux)
             tableaux << qint16(id);
         transaction.commit();
     } catch (const dao::DaoError& e) {

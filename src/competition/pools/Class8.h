@@ -14,7 +14,7 @@
 
 namespace vako {
 
-class Class6;
+class CompetitionPools;
 
 // The dealing grid: R rows (positions in a pool) by C columns (pools); each
 // cell holds a judoka id or Vide.
@@ -37,7 +37,7 @@ private:
 
 class Class8 {
 public:
-    explicit Class8(Class6& classe6);
+    explicit Class8(CompetitionPools& classe6);
 
     // ---- State of the last creation --------------------------------------------
     int NB_Max_J_Ds_Tab = 0;      // pool size of the current rule
@@ -111,7 +111,7 @@ private:
     QList<qint16> creer(const PoolLayout& layout, const TextRows& list, int n, qint16 cata, qint16 catp,
                         bool sexe);
 
-    Class6& m_classe6;
+    CompetitionPools& m_classe6;
     Services& m_services;
     Class10 m_regedit;
     ImpressionTableaux* m_impressions = nullptr;

@@ -4,7 +4,7 @@
 // enough.
 #include "competition/pools/Class8.h"
 
-#include "competition/db/Class6.h"
+#include "competition/pools/CompetitionPools.h"
 
 #include <QHash>
 

@@ -5,7 +5,7 @@
 // (Impressions) and of the pool view (Poules_Form). The competition window
 // owns one and hands it to its child windows.
 
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "competition/pools/Class10.h"
 #include "competition/pools/Class8.h"
 #include "competition/pools/ImpressionTableaux.h"

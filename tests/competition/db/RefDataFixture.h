@@ -2,7 +2,7 @@
 // An open competition with helpers that enter reference data and clubs
 // through Class6, for the reference-data, club and password tests.
 
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "platform/db/Recordset.h"
 #include "support/CompetitionFixture.h"
 

@@ -1,6 +1,6 @@
 // Creating, opening, checking and closing competition files.
 #include "competition/db/BeltRows.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "common/Def_Champ.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"

@@ -4,7 +4,7 @@
 // The file must open through the program's own open and hold either the state
 // before the operation or the state after it.
 #include "app/ProgramFolders.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "competition/entries/EntriesFixture.h"
 #include "competition/entries/JudokaImport.h"
 #include "competition/pools/Class10.h"

@@ -1,7 +1,7 @@
 // Competition files that are damaged, of another program or carrying SQL of
 // another tool, and a full disk during the structure check: the user is told
 // what is wrong and nothing is written into the file.
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "common/Def_Champ.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/Recordset.h"

@@ -1,5 +1,5 @@
 // Change of the password of the open competition file.
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "platform/db/Workspace.h"
 #include "support/CompetitionFixture.h"
 

@@ -11,7 +11,7 @@
 //   girls -48 (10), +48 (11); Poussins -25 (12);
 // - birth years 2014 -> Benjamin, 2012 and earlier -> Minime, 2016 -> Poussin.
 
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "platform/db/Recordset.h"
 #include "support/CompetitionFixture.h"
 #include "support/FreshRoot.h"

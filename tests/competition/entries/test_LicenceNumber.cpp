@@ -1,5 +1,5 @@
 // Decomposition of the FFJDA licence number into sex, birth date and year.
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 
 #include <gtest/gtest.h>
 

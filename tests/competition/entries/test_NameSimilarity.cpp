@@ -1,5 +1,5 @@
 // Name normalisation and the similarity score of the name search.
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "PoolTestLists.h"
 
 #include "app/ProgramFolders.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "platform/db/Recordset.h"
 #include "support/CompetitionFixture.h"
 

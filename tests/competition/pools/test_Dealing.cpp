@@ -3,7 +3,7 @@
 #include "PoolTestLists.h"
 
 #include "app/ProgramFolders.h"
-#include "competition/db/Class6.h"
+#include "competition/session/Class6.h"
 #include "competition/pools/Class8.h"
 #include "competition/pools/PoolLayout.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 // Form100: the new-age-category dialog opened from Form99.
 #include "competition/db/gui/Form100.h"
 
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/NouvelleLigne.h"
 #include "competition/db/gui/SortieChamp.h"
@@ -12,7 +12,7 @@
 
 namespace vako::gui {
 
-Form100::Form100(Class6& c6, QWidget* parent)
+Form100::Form100(CompetitionFile& c6, QWidget* parent)
     : QDialog(parent), m_c6(c6)
 {
     setObjectName(QStringLiteral("Form100"));

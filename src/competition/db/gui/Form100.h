@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -15,7 +15,7 @@ namespace vako::gui {
 class Form100 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form100(Class6& c6, QWidget* parent = nullptr);
+    explicit Form100(CompetitionFile& c6, QWidget* parent = nullptr);
 
     QLineEdit* Text4 = nullptr;        // "Numéro", read-only
     QLineEdit* Text1 = nullptr;        // "Nom"
@@ -27,7 +27,7 @@ private slots:
     void Command1_Click();
 
 private:
-    Class6& m_c6;
+    CompetitionFile& m_c6;
 };
 
 } // namespace vako::gui

@@ -2,7 +2,7 @@
 #include "competition/db/gui/Form101.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "competition/db/gui/Form102.h"
 #include "competition/db/gui/ListeLignes.h"
 
@@ -38,7 +38,7 @@ QGroupBox* cadreSexe(const QString& titre, QListWidget*& liste, QPushButton*& aj
 }
 } // namespace
 
-Form101::Form101(Class6& c6, QWidget* parent)
+Form101::Form101(CompetitionFile& c6, QWidget* parent)
     : QDialog(parent), m_c6(c6)
 {
     setObjectName(QStringLiteral("Form101"));

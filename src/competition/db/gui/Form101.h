@@ -9,7 +9,7 @@ class QListWidget;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -17,7 +17,7 @@ namespace vako::gui {
 class Form101 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form101(Class6& c6, QWidget* parent = nullptr);
+    explicit Form101(CompetitionFile& c6, QWidget* parent = nullptr);
 
     QComboBox* Combo1 = nullptr;       // age categories by name
     QListWidget* List1 = nullptr;      // "Masculins"
@@ -35,7 +35,7 @@ public:
 private:
     void ajoute(bool sexe);
     void supprime(QListWidget* liste);
-    Class6& m_c6;
+    CompetitionFile& m_c6;
 };
 
 } // namespace vako::gui

@@ -2,7 +2,7 @@
 #include "competition/db/gui/Form102.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "common/LeadingNumber.h"
 #include "common/TypedText.h"
 
@@ -16,7 +16,7 @@
 
 namespace vako::gui {
 
-Form102::Form102(Class6& c6, bool sexe, int cata, std::function<void()> recharge, QWidget* parent)
+Form102::Form102(CompetitionFile& c6, bool sexe, int cata, std::function<void()> recharge, QWidget* parent)
     : QDialog(parent), m_c6(c6), m_sexe(sexe), m_cata(cata), m_recharge(std::move(recharge))
 {
     setObjectName(QStringLiteral("Form102"));

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -19,7 +19,7 @@ class Form102 : public QDialog {
     Q_OBJECT
 public:
     // `recharge` reloads the lists of the calling window after each save.
-    Form102(Class6& c6, bool sexe, int cata, std::function<void()> recharge, QWidget* parent = nullptr);
+    Form102(CompetitionFile& c6, bool sexe, int cata, std::function<void()> recharge, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;          // "Masculins" / "Féminines"
     QLineEdit* Text1 = nullptr;        // "Poids"
@@ -29,7 +29,7 @@ private slots:
     void Command1_Click();
 
 private:
-    Class6& m_c6;
+    CompetitionFile& m_c6;
     bool m_sexe;
     int m_cata;
     std::function<void()> m_recharge;

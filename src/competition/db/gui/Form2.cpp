@@ -2,7 +2,7 @@
 #include "competition/db/gui/Form2.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "common/TypedText.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/Form94.h"
@@ -72,7 +72,7 @@ QFormLayout* colonne(QHBoxLayout* rangee, const QString& titre, const QString& p
 
 } // namespace
 
-Form2::Form2(Class6& c6, QWidget* parent)
+Form2::Form2(CompetitionFile& c6, QWidget* parent)
     : QWidget(parent), m_c6(c6)
 {
     setObjectName(QStringLiteral("Form2"));

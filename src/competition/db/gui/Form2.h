@@ -16,7 +16,7 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -24,7 +24,7 @@ namespace vako::gui {
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(Class6& c6, QWidget* parent = nullptr);
+    explicit Form2(CompetitionFile& c6, QWidget* parent = nullptr);
 
     // "Régions"
     QListWidget* ListRegions = nullptr;
@@ -97,7 +97,7 @@ private:
     void choixManquant(Colonne colonne);
     QListWidget* liste(Colonne colonne) const;
 
-    Class6& m_c6;
+    CompetitionFile& m_c6;
     TextRows m_deps, m_clubs;
 };
 

@@ -1,11 +1,11 @@
 // Form94: the new-region dialog of the club management window.
 #include "competition/db/gui/Form94.h"
 
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 
 namespace vako::gui {
 
-Form94::Form94(Class6& c6, QWidget* parent)
+Form94::Form94(CompetitionFile& c6, QWidget* parent)
     : NouvelleLigneNommee(c6,
                           {QStringLiteral("Form94"), QStringLiteral("Nouvelle région"),
                            [&c6] { return c6.ID_Nouvelle_Region(); },

@@ -8,7 +8,7 @@ namespace vako::gui {
 class Form94 : public NouvelleLigneNommee {
     Q_OBJECT
 public:
-    explicit Form94(Class6& c6, QWidget* parent = nullptr);
+    explicit Form94(CompetitionFile& c6, QWidget* parent = nullptr);
 };
 
 } // namespace vako::gui

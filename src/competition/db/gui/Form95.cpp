@@ -1,7 +1,7 @@
 // Form95: the new-département dialog of the club management window.
 #include "competition/db/gui/Form95.h"
 
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/NouvelleLigne.h"
 #include "competition/db/gui/SortieChamp.h"
@@ -14,7 +14,7 @@
 
 namespace vako::gui {
 
-Form95::Form95(Class6& c6, int region, QWidget* parent)
+Form95::Form95(CompetitionFile& c6, int region, QWidget* parent)
     : QDialog(parent), m_c6(c6), m_region(region)
 {
     setObjectName(QStringLiteral("Form95"));

@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -15,7 +15,7 @@ namespace vako::gui {
 class Form95 : public QDialog {
     Q_OBJECT
 public:
-    Form95(Class6& c6, int region, QWidget* parent = nullptr);
+    Form95(CompetitionFile& c6, int region, QWidget* parent = nullptr);
 
     QLineEdit* Text3 = nullptr;        // "Numéro d'enregistrement", read-only
     QLineEdit* Text1 = nullptr;        // "Nom"
@@ -26,7 +26,7 @@ private slots:
     void Command1_Click();
 
 private:
-    Class6& m_c6;
+    CompetitionFile& m_c6;
     int m_region;
 };
 

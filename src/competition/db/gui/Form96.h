@@ -8,7 +8,7 @@ namespace vako::gui {
 class Form96 : public NouvelleLigneNommee {
     Q_OBJECT
 public:
-    Form96(Class6& c6, int departement, QWidget* parent = nullptr);
+    Form96(CompetitionFile& c6, int departement, QWidget* parent = nullptr);
 };
 
 } // namespace vako::gui

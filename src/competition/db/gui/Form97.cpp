@@ -1,7 +1,7 @@
 // Form97: the new-club dialog of the club management window.
 #include "competition/db/gui/Form97.h"
 
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/NouvelleLigne.h"
 #include "competition/db/gui/SortieChamp.h"
@@ -13,7 +13,7 @@
 
 namespace vako::gui {
 
-Form97::Form97(Class6& c6, int district, QWidget* parent)
+Form97::Form97(CompetitionFile& c6, int district, QWidget* parent)
     : QDialog(parent), m_c6(c6), m_district(district)
 {
     setObjectName(QStringLiteral("Form97"));

@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -16,7 +16,7 @@ namespace vako::gui {
 class Form97 : public QDialog {
     Q_OBJECT
 public:
-    Form97(Class6& c6, int district, QWidget* parent = nullptr);
+    Form97(CompetitionFile& c6, int district, QWidget* parent = nullptr);
 
     QLineEdit* Text5 = nullptr;        // number the club will get, read-only
     QLineEdit* Text1 = nullptr;        // "Nom"
@@ -30,7 +30,7 @@ private slots:
     void Command1_Click();
 
 private:
-    Class6& m_c6;
+    CompetitionFile& m_c6;
     int m_district;
 };
 

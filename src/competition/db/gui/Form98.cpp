@@ -2,7 +2,7 @@
 #include "competition/db/gui/Form98.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "common/TypedText.h"
 #include "competition/db/gui/LignesAnnees.h"
 
@@ -12,7 +12,7 @@
 
 namespace vako::gui {
 
-Form98::Form98(Class6& c6, QWidget* parent)
+Form98::Form98(CompetitionFile& c6, QWidget* parent)
     : QDialog(parent), m_c6(c6)
 {
     setObjectName(QStringLiteral("Form98"));

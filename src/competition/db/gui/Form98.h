@@ -8,7 +8,7 @@ class QListWidget;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -16,7 +16,7 @@ namespace vako::gui {
 class Form98 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form98(Class6& c6, QWidget* parent = nullptr);
+    explicit Form98(CompetitionFile& c6, QWidget* parent = nullptr);
 
     QListWidget* List1 = nullptr;      // the years
     QPushButton* Command1 = nullptr;   // "Redéfinir"
@@ -29,7 +29,7 @@ private slots:
 private:
     // Asks a year until the answer is one; -1 when the box is left empty.
     int demandeAnnee(const QString& question);
-    Class6& m_c6;
+    CompetitionFile& m_c6;
 };
 
 } // namespace vako::gui

@@ -2,7 +2,7 @@
 #include "competition/db/gui/Form99.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/Form100.h"
 #include "competition/db/gui/LignesAnnees.h"
@@ -43,7 +43,7 @@ QPushButton* bouton(const QString& texte, const char* nom, QWidget* parent)
 }
 } // namespace
 
-Form99::Form99(Class6& c6, QWidget* parent)
+Form99::Form99(CompetitionFile& c6, QWidget* parent)
     : QDialog(parent), m_c6(c6)
 {
     setObjectName(QStringLiteral("Form99"));

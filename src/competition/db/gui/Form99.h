@@ -12,7 +12,7 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
@@ -20,7 +20,7 @@ namespace vako::gui {
 class Form99 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form99(Class6& c6, QWidget* parent = nullptr);
+    explicit Form99(CompetitionFile& c6, QWidget* parent = nullptr);
 
     QListWidget* List1 = nullptr;      // "Catégories"
     QPushButton* Command1 = nullptr;   // "Nouvelle"
@@ -48,7 +48,7 @@ private slots:
 
 private:
     int cataChoisie() const;
-    Class6& m_c6;
+    CompetitionFile& m_c6;
     TextRows m_cata;   // the rows of the category list
 };
 

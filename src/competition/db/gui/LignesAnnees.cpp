@@ -1,10 +1,10 @@
 #include "competition/db/gui/LignesAnnees.h"
 
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 
 namespace vako::gui {
 
-QList<Ligne> lignesAnnees(Class6& c6, int cata)
+QList<Ligne> lignesAnnees(CompetitionFile& c6, int cata)
 {
     QList<Ligne> lignes;
     for (const TextRow& a : c6.Liste_Annees()) {

@@ -6,13 +6,13 @@
 #include "competition/db/gui/ListeLignes.h"
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 }
 
 namespace vako::gui {
 
 // Every year, most recent first. With `cata` >= 0 each line has a check box,
 // ticked when the year belongs to that category.
-QList<Ligne> lignesAnnees(Class6& c6, int cata = -1);
+QList<Ligne> lignesAnnees(CompetitionFile& c6, int cata = -1);
 
 } // namespace vako::gui

@@ -2,7 +2,7 @@
 #include "competition/db/gui/NouvelleLigne.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -42,7 +42,7 @@ void enregistreEtFerme(QDialog& dialog, Dialogs& ui, const std::function<bool()>
     });
 }
 
-NouvelleLigneNommee::NouvelleLigneNommee(Class6& c6, Parametres parametres, QWidget* parent)
+NouvelleLigneNommee::NouvelleLigneNommee(CompetitionFile& c6, Parametres parametres, QWidget* parent)
     : QDialog(parent), m_c6(c6), m_enregistre(std::move(parametres.enregistre)), m_echec(parametres.echec)
 {
     setObjectName(parametres.nomObjet);

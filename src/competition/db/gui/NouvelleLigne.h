@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionFile;
 class Dialogs;
 }
 
@@ -46,13 +46,13 @@ protected:
         std::function<bool(const QString&)> enregistre;    // saves the row of this name
         QString echec;                                     // message when the saving fails
     };
-    NouvelleLigneNommee(Class6& c6, Parametres parametres, QWidget* parent);
+    NouvelleLigneNommee(CompetitionFile& c6, Parametres parametres, QWidget* parent);
 
 private slots:
     void Command1_Click();
 
 private:
-    Class6& m_c6;
+    CompetitionFile& m_c6;
     std::function<bool(const QString&)> m_enregistre;
     QString m_echec;
 };

@@ -1,7 +1,7 @@
 #include "competition/entries/gui/FicheAvecNumero.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaEntryRules.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
@@ -15,7 +15,7 @@
 
 namespace vako::gui {
 
-FicheAvecNumero::FicheAvecNumero(Class6& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
+FicheAvecNumero::FicheAvecNumero(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
 {
     fiche = new JudokaFiche(c6);
     auto* numero = new QGroupBox(QStringLiteral("Judoka N°"));

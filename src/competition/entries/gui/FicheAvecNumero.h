@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionEntries;
 class Dialogs;
 }
 
@@ -34,7 +34,7 @@ public:
     void videTout();
 
 protected:
-    FicheAvecNumero(Class6& c6, QWidget* parent);
+    FicheAvecNumero(CompetitionEntries& c6, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Called once a judoka is shown.
     virtual void judokaCharge(const TextRow& judoka) { Q_UNUSED(judoka); }
@@ -43,7 +43,7 @@ protected:
     int numeroSaisi();
     Dialogs& ui() const;
 
-    Class6& m_c6;
+    CompetitionEntries& m_c6;
     QBoxLayout* m_layoutNumero = nullptr;   // the number frame, for more buttons
     QBoxLayout* m_layout = nullptr;         // the whole window
 };

@@ -2,7 +2,7 @@
 #include "competition/entries/gui/Form15.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaEntryRules.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
@@ -16,7 +16,7 @@
 
 namespace vako::gui {
 
-Form15::Form15(Class6& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
+Form15::Form15(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
 {
     setWindowTitle(QStringLiteral("Nouveau judoka"));
     fiche = new JudokaFiche(c6);

@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionEntries;
 }
 
 namespace vako::gui {
@@ -18,7 +18,7 @@ class JudokaFiche;
 class Form15 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form15(Class6& c6, QWidget* parent = nullptr);
+    explicit Form15(CompetitionEntries& c6, QWidget* parent = nullptr);
 
     JudokaFiche* fiche = nullptr;
     QLabel* lblNumero = nullptr;      // "Judoka N°": the number the judoka will get
@@ -29,7 +29,7 @@ public:
 
 private:
     void nouveauJudoka(bool garderClub);
-    Class6& m_c6;
+    CompetitionEntries& m_c6;
 };
 
 } // namespace vako::gui

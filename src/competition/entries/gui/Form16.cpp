@@ -2,7 +2,7 @@
 #include "competition/entries/gui/Form16.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace vako::gui {
 
-Form16::Form16(Class6& c6, QWidget* parent) : FicheAvecNumero(c6, parent)
+Form16::Form16(CompetitionEntries& c6, QWidget* parent) : FicheAvecNumero(c6, parent)
 {
     setWindowTitle(QStringLiteral("Supprimer judoka"));
     fiche->setLectureSeule(true);

@@ -9,7 +9,7 @@ namespace vako::gui {
 class Form16 : public FicheAvecNumero {
     Q_OBJECT
 public:
-    explicit Form16(Class6& c6, QWidget* parent = nullptr);
+    explicit Form16(CompetitionEntries& c6, QWidget* parent = nullptr);
 
     QPushButton* cmdSupprimer = nullptr;
 

@@ -2,7 +2,7 @@
 #include "competition/entries/gui/Form17.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaEntryRules.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
@@ -14,7 +14,7 @@
 
 namespace vako::gui {
 
-Form17::Form17(Class6& c6, QWidget* parent) : FicheAvecNumero(c6, parent)
+Form17::Form17(CompetitionEntries& c6, QWidget* parent) : FicheAvecNumero(c6, parent)
 {
     setWindowTitle(QStringLiteral("Modifier judoka"));
     fiche->setMessagePoidsInvalide(QStringLiteral("Le poids n'est pas valide"));

@@ -12,7 +12,7 @@ namespace vako::gui {
 class Form17 : public FicheAvecNumero {
     Q_OBJECT
 public:
-    explicit Form17(Class6& c6, QWidget* parent = nullptr);
+    explicit Form17(CompetitionEntries& c6, QWidget* parent = nullptr);
 
     QPushButton* cmdTableau = nullptr;      // "Tableau...": the pools of the judoka
     QPushButton* cmdEnregistrer = nullptr;

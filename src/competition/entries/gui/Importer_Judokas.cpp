@@ -2,7 +2,7 @@
 #include "competition/entries/gui/Importer_Judokas.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaImport.h"
 
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 
 namespace vako::gui {
 
-Importer_Judokas::Importer_Judokas(Class6& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
+Importer_Judokas::Importer_Judokas(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
 {
     setWindowTitle(QStringLiteral("Importer liste judokas"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 
 namespace vako {
-class Class6;
+class CompetitionEntries;
 }
 
 namespace vako::gui {
@@ -18,7 +18,7 @@ namespace vako::gui {
 class Importer_Judokas : public QWidget {
     Q_OBJECT
 public:
-    explicit Importer_Judokas(Class6& c6, QWidget* parent = nullptr);
+    explicit Importer_Judokas(CompetitionEntries& c6, QWidget* parent = nullptr);
 
     QComboBox* cboClub = nullptr;          // "Fichier pour le club :"
     QLabel* lblModele = nullptr;
@@ -30,7 +30,7 @@ public:
     void Modele_Click();
 
 private:
-    Class6& m_c6;
+    CompetitionEntries& m_c6;
 };
 
 } // namespace vako::gui

@@ -1,6 +1,6 @@
 #include "competition/entries/gui/JudokaFiche.h"
 
-#include "competition/db/Class6.h"
+#include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/WeightText.h"
 
 #include <QCheckBox>
@@ -48,7 +48,7 @@ bool focusDansLaFenetre(QEvent* event)
 
 } // namespace
 
-JudokaFiche::JudokaFiche(Class6& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
+JudokaFiche::JudokaFiche(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(c6)
 {
     auto* judoka = new QGroupBox(QStringLiteral("Judoka"));
     txtNom = new QLineEdit;

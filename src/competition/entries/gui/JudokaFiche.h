@@ -18,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace vako {
-class Class6;
+class CompetitionEntries;
 class Dialogs;
 }
 
@@ -27,7 +27,7 @@ namespace vako::gui {
 class JudokaFiche : public QWidget {
     Q_OBJECT
 public:
-    JudokaFiche(Class6& c6, QWidget* parent = nullptr);
+    JudokaFiche(CompetitionEntries& c6, QWidget* parent = nullptr);
 
     // "Judoka"
     QLineEdit* txtNom = nullptr;
@@ -102,7 +102,7 @@ private:
     void choisitCata(int cata);
     Dialogs& ui() const;
 
-    Class6& m_c6;
+    CompetitionEntries& m_c6;
     QString m_poidsInvalide = QStringLiteral("Le poids n'est pas valide.");
     QWidget* m_apresPresent = nullptr;
     bool m_lectureSeule = false;

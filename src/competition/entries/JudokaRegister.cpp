@@ -1,10 +1,11 @@
-// Judoka register of the competition database: add, find, change, delete
-// and describe the judokas of the competition.
-#include "competition/db/Class6.h"
+#include "competition/entries/JudokaRegister.h"
 
 #include "common/EngineErrors.h"
 #include "common/FieldText.h"
 #include "common/NameCase.h"
+#include "competition/db/Geography.h"
+#include "competition/db/RecordNumbers.h"
+#include "competition/db/ReferenceData.h"
 #include "competition/entries/JudokaEntry.h"
 #include "competition/entries/LicenceNumber.h"
 #include "competition/entries/NameSimilarity.h"
@@ -26,30 +27,36 @@ QString numberText(double value)
 
 } // namespace
 
-QString Class6::Cherche_sexe(bool sexe)
+qint16 JudokaRegister::ID_Nouveau_Judoka()
+{
+    ID_New_Judoka = nextId(db(), QStringLiteral("Judokas"), QStringLiteral("J_ID"));
+    return ID_New_Judoka;
+}
+
+QString JudokaRegister::Cherche_sexe(bool sexe)
 {
     return sexe ? QStringLiteral("Fille") : QStringLiteral("Garçon");
 }
 
-TextRow Class6::Decompose_num_Licence(const QString& licen)
+TextRow JudokaRegister::Decompose_num_Licence(const QString& licen)
 {
     const LicenceParts parts = decomposeLicence(licen);
     return {parts.sexCode, parts.birthDate, parts.birthYear};
 }
 
-QString Class6::Normalise_Nom(const QString& text)
+QString JudokaRegister::Normalise_Nom(const QString& text)
 {
     return normaliseNom(text);
 }
 
-float Class6::Ressemblance(const QString& typed, const QString& stored)
+float JudokaRegister::Ressemblance(const QString& typed, const QString& stored)
 {
     return ressemblance(typed, stored);
 }
 
 // ---- Adding, changing, deleting ---------------------------------------------
 
-TextRow Class6::Cherche_Judoka_Existe(const QString& nom, const QString& prenom, const QString& licence,
+TextRow JudokaRegister::Cherche_Judoka_Existe(const QString& nom, const QString& prenom, const QString& licence,
                                       bool sexe)
 {
     Q_UNUSED(sexe);
@@ -57,16 +64,16 @@ TextRow Class6::Cherche_Judoka_Existe(const QString& nom, const QString& prenom,
     if (!d)
         return TextRow(6);
     return {QString::number(d->id), d->nom.toUpper(), nameCase(d->prenom), d->licence.toUpper(),
-            col(Cherche_Club(d->club), 2), Cherche_sexe(d->sexe)};
+            col(m_geography.Cherche_Club(d->club), 2), Cherche_sexe(d->sexe)};
 }
 
-bool Class6::Enregistre_Judoka(const QString& nom, const QString& prenom, int ceinture, float poids,
+bool JudokaRegister::Enregistre_Judoka(const QString& nom, const QString& prenom, int ceinture, float poids,
                                const QString& licence, int club, bool sexe, int cata, int catp,
                                bool present)
 {
     JudokaSaisi j;
     j.nom = nom;
-    j.prenom = MAJ_prenom(prenom);
+    j.prenom = nameCase(prenom);
     j.ceinture = ceinture;
     j.poids = poids;
     j.licence = licence;
@@ -79,7 +86,7 @@ bool Class6::Enregistre_Judoka(const QString& nom, const QString& prenom, int ce
 
     try {
         if (const auto d = chercheDoublon(db(), j.nom, j.prenom, j.licence)) {
-            if (!accepteMalgreDoublon(m_services.dialogs, *d, col(Cherche_Club(d->club), 2)))
+            if (!accepteMalgreDoublon(m_services.dialogs, *d, col(m_geography.Cherche_Club(d->club), 2)))
                 return false;
         }
         ecritNouveauJudoka(db(), ID_Nouveau_Judoka(), j);
@@ -90,7 +97,7 @@ bool Class6::Enregistre_Judoka(const QString& nom, const QString& prenom, int ce
     }
 }
 
-TextRow Class6::Cherche_Judoka(int id)
+TextRow JudokaRegister::Cherche_Judoka(int id)
 {
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Judokas WHERE J_ID = ?"), {id});
     if (rs->eof())
@@ -110,22 +117,22 @@ TextRow Class6::Cherche_Judoka(int id)
                 fieldText(*rs, QStringLiteral("J_ceinture")),
                 fieldFlag(*rs, QStringLiteral("J_present"))};
     rs->close();
-    row[7] = QString::number(Trouve_Catp(cata, sexe, poids).CP_ID);
+    row[7] = QString::number(m_referenceData.Trouve_Catp(cata, sexe, poids).CP_ID);
     return row;
 }
 
-bool Class6::Modifie_Judoka(int id, const QString& nom, const QString& prenom, int ceinture, float poids,
+bool JudokaRegister::Modifie_Judoka(int id, const QString& nom, const QString& prenom, int ceinture, float poids,
                             const QString& licence, int club, bool sexe, int cata, int catp, bool present)
 {
     const int changed = db().execute(
         QStringLiteral("UPDATE Judokas SET J_nom = ?, J_Prenom = ?, J_ceinture = ?, J_poids = ?, J_licence = ?, "
                        "J_club = ?, J_sexe = ?, J_cata = ?, J_catp = ?, J_present = ? WHERE J_ID = ?"),
-        {nom.toUpper(), MAJ_prenom(prenom), ceinture, poids, licence.toUpper(), club, sexe, cata, catp, present,
+        {nom.toUpper(), nameCase(prenom), ceinture, poids, licence.toUpper(), club, sexe, cata, catp, present,
          id});
     return changed > 0;
 }
 
-int Class6::Cherche_Judokas_Deja_ds_Tab(int judoka)
+int JudokaRegister::Cherche_Judokas_Deja_ds_Tab(int judoka)
 {
     auto rs = db().openRecordset(
         QStringLiteral("SELECT JTAB_Stableau FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? ORDER BY JTAB_Judoka, JTAB_ID"),
@@ -133,7 +140,7 @@ int Class6::Cherche_Judokas_Deja_ds_Tab(int judoka)
     return rs->eof() ? 0 : fieldInt(*rs, QStringLiteral("JTAB_Stableau"));
 }
 
-bool Class6::Supprime_Judoka(int id)
+bool JudokaRegister::Supprime_Judoka(int id)
 {
     const int pool = Cherche_Judokas_Deja_ds_Tab(id);
     if (pool != 0) {
@@ -146,7 +153,7 @@ bool Class6::Supprime_Judoka(int id)
     return db().execute(QStringLiteral("DELETE FROM Judokas WHERE J_ID = ?"), {id}) > 0;
 }
 
-void Class6::Infos_Judoka(int id)
+void JudokaRegister::Infos_Judoka(int id)
 {
     if (id == -1)
         return;
@@ -160,12 +167,12 @@ void Class6::Infos_Judoka(int id)
         QStringLiteral("Nom : ") + col(j, 2),
         QStringLiteral("Prénom : ") + col(j, 3),
         QStringLiteral("Licence : ") + col(j, 4),
-        QStringLiteral("Club : ") + col(Cherche_Club(col(j, 5).toInt()), 2),
+        QStringLiteral("Club : ") + col(m_geography.Cherche_Club(col(j, 5).toInt()), 2),
         QStringLiteral("Sexe : ") + Cherche_sexe(sexe),
-        QStringLiteral("Catégorie d'âge : ") + col(Cherche_Cata(cata, sexe), 5),
+        QStringLiteral("Catégorie d'âge : ") + col(m_referenceData.Cherche_Cata(cata, sexe), 5),
         QStringLiteral("Poids exact : ") + texteNombre(col(j, 7).toDouble()) + QStringLiteral("Kg"),
-        QStringLiteral("Catégorie de poids : ") + col(Cherche_Catp(col(j, 8).toInt()), 6),
-        QStringLiteral("Ceinture : ") + Cherche_Ceinture_Texte(col(j, 10).toInt()),
+        QStringLiteral("Catégorie de poids : ") + col(m_referenceData.Cherche_Catp(col(j, 8).toInt()), 6),
+        QStringLiteral("Ceinture : ") + m_referenceData.Cherche_Ceinture_Texte(col(j, 10).toInt()),
         QStringLiteral("Présent : ") + (col(j, 11) == QLatin1String("-1") ? QStringLiteral("Oui") : QStringLiteral("Non")),
     };
     m_services.dialogs.inform(lines.join(QChar(u'\n')), MsgIcon::Information, QStringLiteral("Infos Judoka"));
@@ -173,7 +180,7 @@ void Class6::Infos_Judoka(int id)
 
 // ---- Lists -------------------------------------------------------------------
 
-TextRows Class6::Charge_Judokas_fct_nom(const QString& nom, const QString& prenom)
+TextRows JudokaRegister::Charge_Judokas_fct_nom(const QString& nom, const QString& prenom)
 {
     TextRows rows;
     auto rs = db().openRecordset(QStringLiteral("SELECT J_ID, J_nom, J_Prenom, J_licence, J_sexe, J_club, C_Nom "
@@ -202,14 +209,14 @@ TextRows Class6::Charge_Judokas_fct_nom(const QString& nom, const QString& preno
     return rows;
 }
 
-TextRows Class6::Charge_Judokas_liste(int club, int departement, int region, bool tous)
+TextRows JudokaRegister::Charge_Judokas_liste(int club, int departement, int region, bool tous)
 {
     struct ClubPlace {
         QString nom, departement, region;
         int id, idDepartement, idRegion;
     };
     QHash<int, ClubPlace> clubs;
-    for (const TextRow& c : Cherche_Club_Tous())
+    for (const TextRow& c : m_geography.Cherche_Club_Tous())
         clubs.insert(col(c, 1).toInt(), {col(c, 2), col(c, 6), col(c, 10), col(c, 1).toInt(), col(c, 5).toInt(),
                                           col(c, 9).toInt()});
 

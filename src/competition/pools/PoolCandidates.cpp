@@ -2,11 +2,12 @@
 // present (or all), of one weight category (or all), not yet placed (or
 // all), grouped by weight category, then club name, then surname. The
 // judokas, clubs, weight categories and pool members are each read once.
-#include "competition/db/Class6.h"
+#include "competition/pools/PoolStore.h"
 
 #include "common/FieldText.h"
 #include "common/NameCase.h"
-#include "competition/db/WeightCategories.h"
+#include "competition/db/CategoriesDePoids.h"
+#include "competition/entries/JudokaRegister.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -22,7 +23,7 @@ struct Candidat {
     TextRow ligne;
 };
 
-// Columns read, in this order; the row texts follow Class6::Cherche_Judoka.
+// Columns read, in this order; the row texts follow JudokaRegister::Cherche_Judoka.
 const QString kColonnes = QStringLiteral("J_ID, J_nom, J_Prenom, J_licence, J_club, J_sexe, J_poids, J_cata, "
                                          "J_ceinture, J_present");
 enum Colonne { ID, Nom, Prenom, Licence, Club, Sexe, Poids, Cata, Ceinture, Present };
@@ -66,7 +67,7 @@ QSet<int> judokasPlaces(dao::Database& db, int cata)
 
 } // namespace
 
-TextRows Class6::Lst_Judoka_Pour_Crea_Poule(int cata, bool sexe, int poids, bool inclure_deja_places, bool tous)
+TextRows PoolStore::Lst_Judoka_Pour_Crea_Poule(int cata, bool sexe, int poids, bool inclure_deja_places, bool tous)
 {
     dao::Database& base = db();
     const CategoriesDePoids categories = CategoriesDePoids::lire(base, cata, sexe);
@@ -106,7 +107,7 @@ TextRows Class6::Lst_Judoka_Pour_Crea_Poule(int cata, bool sexe, int poids, bool
     TextRows liste;
     if (nombre == 0) {
         progression.reset();
-        Nb_Judokas = 0;
+        m_judokas.Nb_Judokas = 0;
         m_services.dialogs.inform(QStringLiteral("Aucun judoka validé comme présent dans cette catégorie"),
                                   MsgIcon::Exclamation);
         return liste;
@@ -124,7 +125,7 @@ TextRows Class6::Lst_Judoka_Pour_Crea_Poule(int cata, bool sexe, int poids, bool
         }
     }
     progression.reset();
-    Nb_Judokas = int(liste.size());
+    m_judokas.Nb_Judokas = int(liste.size());
     return liste;
 }
 

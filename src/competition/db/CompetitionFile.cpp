@@ -1,4 +1,4 @@
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 
 #include "common/Class11.h"
 #include "common/Def_Champ.h"
@@ -23,7 +23,7 @@ const QString kCancelled = QStringLiteral("-0");
 dao::Workspace& competitionWorkspace() { static dao::Workspace ws; return ws; }
 } // namespace
 
-Class6::Class6(Services& services, CompetitionWindow* window)
+CompetitionFile::CompetitionFile(Services& services, CompetitionWindow* window)
     : m_referenceData(std::make_unique<ReferenceData>(*this, services))
     , m_geography(std::make_unique<Geography>(*this, services))
     , Nb_Clubs(m_geography->Nb_Clubs)
@@ -41,19 +41,19 @@ Class6::Class6(Services& services, CompetitionWindow* window)
 {
 }
 
-Class6::~Class6()
+CompetitionFile::~CompetitionFile()
 {
     Compet_Base.reset();
 }
 
-dao::Database& Class6::db() const
+dao::Database& CompetitionFile::db() const
 {
     if (!Compet_Base)
         throw dao::DaoError(dao::ErrDatabaseClosed, QStringLiteral("Aucune compétition n'est ouverte."));
     return *Compet_Base;
 }
 
-void Class6::setCaption(const QString& caption)
+void CompetitionFile::setCaption(const QString& caption)
 {
     if (m_window)
         m_window->setCaption(caption);
@@ -61,7 +61,7 @@ void Class6::setCaption(const QString& caption)
 
 // ---- File dialog -----------------------------------------------------------
 
-QString Class6::Ouvre_fichier(const QString& extention, const QString& type_fichiers)
+QString CompetitionFile::Ouvre_fichier(const QString& extention, const QString& type_fichiers)
 {
     const QString ext = extention.toLower();
     FileDialogRequest request;
@@ -79,7 +79,7 @@ QString Class6::Ouvre_fichier(const QString& extention, const QString& type_fich
 
 // ---- Password entry --------------------------------------------------------
 
-QString Class6::pwd(bool une_question)
+QString CompetitionFile::pwd(bool une_question)
 {
     // "Annuler" answers "-0", as a typed "-0" does.
     auto ask = [this](const QString& title, const QString& label) {
@@ -104,7 +104,7 @@ QString Class6::pwd(bool une_question)
 
 // ---- Opening and creating --------------------------------------------------
 
-void Class6::opendb_compet(const QString& nombd)
+void CompetitionFile::opendb_compet(const QString& nombd)
 {
     Dialogs& ui = m_services.dialogs;
     ui.status(QStringLiteral("Ouverture de la base de données compétition %1. Vérification du fichier.").arg(nombd));
@@ -203,7 +203,7 @@ void Class6::opendb_compet(const QString& nombd)
         m_window->Active_menus(true);
 }
 
-void Class6::Verif_Ceintures(dao::Database& base)
+void CompetitionFile::Verif_Ceintures(dao::Database& base)
 {
     auto rs = base.openRecordset(QStringLiteral("SELECT * FROM Ceintures ORDER BY CE_Rang"));
     const bool empty = rs->recordCount() == 0;
@@ -224,7 +224,7 @@ void Class6::Verif_Ceintures(dao::Database& base)
     rs->close();
 }
 
-void Class6::Ouvrir_Creer()
+void CompetitionFile::Ouvrir_Creer()
 {
     if (!Opened_comp.isEmpty()) {
         m_services.dialogs.inform(
@@ -241,7 +241,7 @@ void Class6::Ouvrir_Creer()
 
 // ---- Closing ---------------------------------------------------------------
 
-bool Class6::Fermer()
+bool CompetitionFile::Fermer()
 {
     if (Opened_comp.isEmpty()) {
         m_services.dialogs.inform(QStringLiteral("Aucune compétition d'ouverte"));
@@ -253,7 +253,7 @@ bool Class6::Fermer()
     return true;
 }
 
-void Class6::Ferme_Base()
+void CompetitionFile::Ferme_Base()
 {
     const QString closed = Opened_comp;
     if (Compet_Base)
@@ -272,89 +272,17 @@ void Class6::Ferme_Base()
 
 // ---- Record numbers --------------------------------------------------------
 
-qint16 Class6::nextId(const QString& table, const QString& field)
+qint16 CompetitionFile::nextId(const QString& table, const QString& field)
 {
     return vako::nextId(db(), table, field);
 }
 
-qint16 Class6::ID_Nouveau_Judoka()
-{
-    ID_New_Judoka = nextId(QStringLiteral("Judokas"), QStringLiteral("J_ID"));
-    return ID_New_Judoka;
-}
-qint16 Class6::ID_Nouveau_Club() { return nextId(QStringLiteral("Clubs"), QStringLiteral("C_ID")); }
-qint16 Class6::ID_Nouvelle_Region() { return nextId(QStringLiteral("Regions"), QStringLiteral("R_ID")); }
-qint16 Class6::ID_Nouveau_Departement() { return nextId(QStringLiteral("Departements"), QStringLiteral("D_ID")); }
-qint16 Class6::ID_Nouveau_District() { return nextId(QStringLiteral("Districts"), QStringLiteral("DI_ID")); }
-qint16 Class6::ID_Nouvelle_Cata() { return nextId(QStringLiteral("Cata"), QStringLiteral("CA_ID")); }
-qint16 Class6::ID_Nouvelle_Catp() { return nextId(QStringLiteral("Catp"), QStringLiteral("CP_ID")); }
-qint16 Class6::ID_Nouvelle_Annee() { return nextId(QStringLiteral("Annees"), QStringLiteral("A_ID")); }
-qint16 Class6::ID_Nouveau_J_ds_STableau()
-{
-    return nextId(QStringLiteral("Judoka_ds_Stab"), QStringLiteral("JTAB_ID"));
-}
-
-qint16 Class6::ID_Nouveau_Tableau(bool supprime_vides)
-{
-    if (supprime_vides)
-        Supprime_Tableau_Sans_Stab();
-    Id_Tableau = nextId(QStringLiteral("Tableaux"), QStringLiteral("TAB_ID"));
-    return Id_Tableau;
-}
-
-qint16 Class6::ID_Nouveau_STableau(bool supprime_vides)
-{
-    if (supprime_vides)
-        Supprime_STableau_Sans_Judokas();
-    return nextId(QStringLiteral("SousTableaux"), QStringLiteral("STAB_ID"));
-}
-
-// ---- Bulk deletions --------------------------------------------------------
-
-void Class6::Supprime_Tous_Les_Tableaux()
-{
-    dao::Transaction tr(db());
-    db().execute(QStringLiteral("DELETE FROM Tableaux Where 1"));
-    db().execute(QStringLiteral("DELETE FROM SousTableaux Where 1"));
-    db().execute(QStringLiteral("DELETE FROM Judoka_ds_Stab Where 1"));
-    db().execute(QStringLiteral("DELETE FROM Pts Where 1"));
-    tr.commit();
-}
-
-void Class6::Supprime_Tous_Les_Sportifs()
-{
-    dao::Transaction tr(db());
-    db().execute(QStringLiteral("DELETE FROM Judokas Where 1"));
-    Supprime_Tous_Les_Tableaux();
-    tr.commit();
-}
-
-void Class6::Menu_Supprimer_Tous_Les_Sportifs()
-{
-    Dialogs& ui = m_services.dialogs;
-    if (!ui.confirmDeletion(QStringLiteral("Confirmation de suppression de tous les sportifs"),
-                            QStringLiteral("Vous allez supprimer tous les judokas du fichier compétition de façon définitive !")))
-        return;
-    try {
-        Supprime_Tous_Les_Sportifs();
-        ui.inform(QStringLiteral("Judokas et Tableaux supprimés"));
-    } catch (const dao::DaoError& e) {
-        reportEngineError(ui, e);
-    }
-}
-
-void Class6::Menu_Supprimer_Toutes_Les_Poules()
-{
-    Dialogs& ui = m_services.dialogs;
-    if (!ui.confirmDeletion(QStringLiteral("Confirmation de suppression de toutes les poules"),
-                            QStringLiteral("Vous allez supprimer toutes les poules du fichier compétition de façon définitive !")))
-        return;
-    try {
-        Supprime_Tous_Les_Tableaux();
-        ui.inform(QStringLiteral("Tableaux supprimés"));
-    } catch (const dao::DaoError& e) {
-        reportEngineError(ui, e);
-    }
-}
+qint16 CompetitionFile::ID_Nouveau_Club() { return nextId(QStringLiteral("Clubs"), QStringLiteral("C_ID")); }
+qint16 CompetitionFile::ID_Nouvelle_Region() { return nextId(QStringLiteral("Regions"), QStringLiteral("R_ID")); }
+qint16 CompetitionFile::ID_Nouveau_Departement() { return nextId(QStringLiteral("Departements"), QStringLiteral("D_ID")); }
+qint16 CompetitionFile::ID_Nouveau_District() { return nextId(QStringLiteral("Districts"), QStringLiteral("DI_ID")); }
+qint16 CompetitionFile::ID_Nouvelle_Cata() { return nextId(QStringLiteral("Cata"), QStringLiteral("CA_ID")); }
+qint16 CompetitionFile::ID_Nouvelle_Catp() { return nextId(QStringLiteral("Catp"), QStringLiteral("CP_ID")); }
+qint16 CompetitionFile::ID_Nouvelle_Annee() { return nextId(QStringLiteral("Annees"), QStringLiteral("A_ID")); }
 
 } // namespace vako

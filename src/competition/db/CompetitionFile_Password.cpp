@@ -1,6 +1,6 @@
-// Class6: change of the competition file's password (menu "Changer le mot
+// CompetitionFile: change of the competition file's password (menu "Changer le mot
 // de passe"). The password lives in the file alone.
-#include "competition/db/Class6.h"
+#include "competition/db/CompetitionFile.h"
 
 #include "common/EngineErrors.h"
 #include "platform/db/Workspace.h"
@@ -9,7 +9,7 @@ namespace vako {
 
 using dao::DaoError;
 
-void Class6::Menu_Changer_Mot_De_Passe()
+void CompetitionFile::Menu_Changer_Mot_De_Passe()
 {
     const PasswordChange r = services().dialogs.changePassword();
     if (!r.accepted)
@@ -20,7 +20,7 @@ void Class6::Menu_Changer_Mot_De_Passe()
     Compet_Base_chg_PWD(r.oldPassword, r.newPassword);
 }
 
-void Class6::Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd)
+void CompetitionFile::Compet_Base_chg_PWD(const QString& old_pwd, const QString& new_pwd)
 {
     dao::Workspace& ws = Compet_Wps ? *Compet_Wps : dao::Workspace::defaultWorkspace();
     const QString fichier = Opened_comp;

@@ -1,4 +1,4 @@
-#include "competition/db/WeightCategories.h"
+#include "competition/db/CategoriesDePoids.h"
 
 #include "common/FieldText.h"
 #include "common/LeadingNumber.h"

@@ -1,10 +1,14 @@
 // Tables, pools and pool members of the competition database: creation with
 // the weight rule, changes, deletions and purges, and the queries the pool
 // screens and printouts read.
-#include "competition/db/Class6.h"
+#include "competition/pools/PoolStore.h"
 
 #include "common/EngineErrors.h"
 #include "common/FieldText.h"
+#include "competition/db/Geography.h"
+#include "competition/db/RecordNumbers.h"
+#include "competition/db/ReferenceData.h"
+#include "competition/entries/JudokaRegister.h"
 #include "competition/db/RowChange.h"
 #include "platform/db/Recordset.h"
 
@@ -41,13 +45,45 @@ void insereLignes(dao::Database& db, const QString& table, const QString& champs
 
 } // namespace
 
-void Class6::Supprime_STableau_Sans_Judokas()
+// ---- Record numbers and purges -------------------------------------------------
+
+qint16 PoolStore::ID_Nouveau_J_ds_STableau()
+{
+    return nextId(db(), QStringLiteral("Judoka_ds_Stab"), QStringLiteral("JTAB_ID"));
+}
+
+qint16 PoolStore::ID_Nouveau_Tableau(bool supprime_vides)
+{
+    if (supprime_vides)
+        Supprime_Tableau_Sans_Stab();
+    Id_Tableau = nextId(db(), QStringLiteral("Tableaux"), QStringLiteral("TAB_ID"));
+    return Id_Tableau;
+}
+
+qint16 PoolStore::ID_Nouveau_STableau(bool supprime_vides)
+{
+    if (supprime_vides)
+        Supprime_STableau_Sans_Judokas();
+    return nextId(db(), QStringLiteral("SousTableaux"), QStringLiteral("STAB_ID"));
+}
+
+void PoolStore::Supprime_Tous_Les_Tableaux()
+{
+    dao::Transaction tr(db());
+    db().execute(QStringLiteral("DELETE FROM Tableaux Where 1"));
+    db().execute(QStringLiteral("DELETE FROM SousTableaux Where 1"));
+    db().execute(QStringLiteral("DELETE FROM Judoka_ds_Stab Where 1"));
+    db().execute(QStringLiteral("DELETE FROM Pts Where 1"));
+    tr.commit();
+}
+
+void PoolStore::Supprime_STableau_Sans_Judokas()
 {
     db().execute(QStringLiteral("DELETE FROM SousTableaux WHERE NOT EXISTS "
                                 "(SELECT 1 FROM Judoka_ds_Stab WHERE JTAB_Stableau = SousTableaux.STAB_ID)"));
 }
 
-void Class6::Supprime_Tableau_Sans_Stab()
+void PoolStore::Supprime_Tableau_Sans_Stab()
 {
     db().execute(QStringLiteral("DELETE FROM Tableaux WHERE NOT EXISTS "
                                 "(SELECT 1 FROM SousTableaux WHERE STAB_Tableau = Tableaux.TAB_ID)"));
@@ -55,29 +91,29 @@ void Class6::Supprime_Tableau_Sans_Stab()
 
 // ---- Creation ------------------------------------------------------------------
 
-bool Class6::Enregistre_Tableau(int cata, bool sexe, int catp)
+bool PoolStore::Enregistre_Tableau(int cata, bool sexe, int catp)
 {
     try {
         insereLignes(db(), kTableTableaux, kChampsTableaux, 4, {ID_Nouveau_Tableau(false), cata, sexe, catp});
         return true;
     } catch (const DaoError& e) {
-        reportEngineError(services().dialogs, e);
+        reportEngineError(m_services.dialogs, e);
         return false;
     }
 }
 
-bool Class6::Enregistre_STableau(int table, int type)
+bool PoolStore::Enregistre_STableau(int table, int type)
 {
     try {
         insereLignes(db(), kTablePoules, kChampsPoules, 3, {ID_Nouveau_STableau(false), table, type});
         return true;
     } catch (const DaoError& e) {
-        reportEngineError(services().dialogs, e);
+        reportEngineError(m_services.dialogs, e);
         return false;
     }
 }
 
-Class6::IdsLot Class6::Enregistre_Lot_Tableaux(const LotTableaux& lot)
+PoolStore::IdsLot PoolStore::Enregistre_Lot_Tableaux(const LotTableaux& lot)
 {
     IdsLot ids;
     dao::Database& base = db();
@@ -109,7 +145,7 @@ Class6::IdsLot Class6::Enregistre_Lot_Tableaux(const LotTableaux& lot)
     return ids;
 }
 
-bool Class6::Enregistre_Judoka_ds_STableau(int pool, int indice, int judoka)
+bool PoolStore::Enregistre_Judoka_ds_STableau(int pool, int indice, int judoka)
 {
     try {
         dao::Transaction tr(db());
@@ -117,39 +153,39 @@ bool Class6::Enregistre_Judoka_ds_STableau(int pool, int indice, int judoka)
         // into a table of all weights, for good.
         const int table = col(Cherche_STab_proprietes(pool), 2).toInt();
         const QString catp = col(Cherche_Tab(table), 4);
-        if (!catp.isEmpty() && catp != kToutesCategories && col(Cherche_Judoka(judoka), 8) != catp)
+        if (!catp.isEmpty() && catp != kToutesCategories && col(m_judokas.Cherche_Judoka(judoka), 8) != catp)
             Modifie_Tab_Catp(table, -2);
         insereLignes(db(), kTableMembres, kChampsMembres, 4, {ID_Nouveau_J_ds_STableau(), pool, indice, judoka});
         tr.commit();
         return true;
     } catch (const DaoError& e) {
-        reportEngineError(services().dialogs, e);
+        reportEngineError(m_services.dialogs, e);
         return false;
     }
 }
 
 // ---- Changes ---------------------------------------------------------------------
 
-bool Class6::Modifie_Tab_Catp(int table, int catp)
+bool PoolStore::Modifie_Tab_Catp(int table, int catp)
 {
-    return changesRows(services().dialogs, db(), QStringLiteral("UPDATE Tableaux SET TAB_Catp = ? WHERE TAB_ID = ?"), {catp, table});
+    return changesRows(m_services.dialogs, db(), QStringLiteral("UPDATE Tableaux SET TAB_Catp = ? WHERE TAB_ID = ?"), {catp, table});
 }
 
-bool Class6::Modifie_STab(int pool, int table, int type)
+bool PoolStore::Modifie_STab(int pool, int table, int type)
 {
-    return changesRows(services().dialogs, db(), QStringLiteral("UPDATE SousTableaux SET STAB_Tableau = ?, STAB_Type = ? WHERE STAB_ID = ?"),
+    return changesRows(m_services.dialogs, db(), QStringLiteral("UPDATE SousTableaux SET STAB_Tableau = ?, STAB_Type = ? WHERE STAB_ID = ?"),
                        {table, type, pool});
 }
 
-bool Class6::Modifie_Judoka_ds_STableau_Classem(int jtab_id, int rang)
+bool PoolStore::Modifie_Judoka_ds_STableau_Classem(int jtab_id, int rang)
 {
-    return changesRows(services().dialogs, db(), QStringLiteral("UPDATE Judoka_ds_Stab SET JTAB_Classement = ? WHERE JTAB_ID = ?"),
+    return changesRows(m_services.dialogs, db(), QStringLiteral("UPDATE Judoka_ds_Stab SET JTAB_Classement = ? WHERE JTAB_ID = ?"),
                        {rang, jtab_id});
 }
 
 // ---- Deletions -------------------------------------------------------------------
 
-bool Class6::Supprime_Tableau(int table)
+bool PoolStore::Supprime_Tableau(int table)
 {
     Cherche_STab_ds_Tab(table);
     if (Nb_Stab > 0) {
@@ -159,12 +195,12 @@ bool Class6::Supprime_Tableau(int table)
                                   MsgIcon::Exclamation);
         return false;
     }
-    return changesRows(services().dialogs, db(), QStringLiteral("DELETE FROM Tableaux WHERE TAB_ID = ?"), {table});
+    return changesRows(m_services.dialogs, db(), QStringLiteral("DELETE FROM Tableaux WHERE TAB_ID = ?"), {table});
 }
 
-bool Class6::Supprime_Judoka_ds_STableau(int judoka, int pool)
+bool PoolStore::Supprime_Judoka_ds_STableau(int judoka, int pool)
 {
-    return changesRows(services().dialogs, db(), QStringLiteral("DELETE FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
+    return changesRows(m_services.dialogs, db(), QStringLiteral("DELETE FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
                        {judoka, pool});
 }
 
@@ -207,13 +243,13 @@ bool existe(Dialogs& ui, dao::Database& db, const QString& sql, const QVariantLi
 
 } // namespace
 
-TextRow Class6::Cherche_Tab(int table)
+TextRow PoolStore::Cherche_Tab(int table)
 {
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Tableaux WHERE TAB_ID = ?"), {table});
     return rs->eof() ? TextRow(4) : ligneTableau(*rs);
 }
 
-TextRows Class6::Cherche_Tab_fct_Cata(int cata, bool sexe)
+TextRows PoolStore::Cherche_Tab_fct_Cata(int cata, bool sexe)
 {
     TextRows rows;
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Tableaux WHERE TAB_Cata = ? ORDER BY TAB_ID"), {cata});
@@ -224,7 +260,7 @@ TextRows Class6::Cherche_Tab_fct_Cata(int cata, bool sexe)
     return rows;
 }
 
-TextRow Class6::Cherche_STab_proprietes(int pool)
+TextRow PoolStore::Cherche_STab_proprietes(int pool)
 {
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM SousTableaux WHERE STAB_ID = ?"), {pool});
     if (rs->eof())
@@ -233,21 +269,21 @@ TextRow Class6::Cherche_STab_proprietes(int pool)
             fieldText(*rs, QStringLiteral("STAB_Type"))};
 }
 
-TextRows Class6::Cherche_STab(int pool)
+TextRows PoolStore::Cherche_STab(int pool)
 {
     BusyCursor busy(m_services.dialogs);
-    const auto found = membres(services().dialogs, db(), pool);
+    const auto found = membres(m_services.dialogs, db(), pool);
     TextRow judokas{QString::number(pool), QString::number(found.size())};
     TextRow lignes{QString(), QString()};
     for (const auto& [jtab, judoka] : found) {
         judokas << QString::number(judoka);
         lignes << QString::number(jtab);
     }
-    Nb_Judokas = int(found.size());
+    m_judokas.Nb_Judokas = int(found.size());
     return {judokas, lignes};
 }
 
-TextRows Class6::Cherche_STab_ds_Tab(int table)
+TextRows PoolStore::Cherche_STab_ds_Tab(int table)
 {
     TextRows rows;
     try {
@@ -258,36 +294,36 @@ TextRows Class6::Cherche_STab_ds_Tab(int table)
         for (; !rs->eof(); rs->moveNext())
             rows << TextRow{fieldText(*rs, QStringLiteral("STAB_ID")), QString::number(fieldInt(*rs, QStringLiteral("n")))};
     } catch (const DaoError& e) {
-        reportEngineError(services().dialogs, e);
+        reportEngineError(m_services.dialogs, e);
     }
     Nb_Stab = int(rows.size());
     return rows;
 }
 
-TextRows Class6::Cherche_Judokas_ds_STab(int table, int pool)
+TextRows PoolStore::Cherche_Judokas_ds_STab(int table, int pool)
 {
     const bool toutesCategories = col(Cherche_Tab(table), 4) == kToutesCategories;
     TextRows rows;
-    for (const auto& [jtab, judoka] : membres(services().dialogs, db(), pool)) {
-        const TextRow j = Cherche_Judoka(judoka);
-        const TextRow club = Cherche_Club(col(j, 5).toInt());
+    for (const auto& [jtab, judoka] : membres(m_services.dialogs, db(), pool)) {
+        const TextRow j = m_judokas.Cherche_Judoka(judoka);
+        const TextRow club = m_geography.Cherche_Club(col(j, 5).toInt());
         QString premier = QString::number(judoka);
         if (toutesCategories)
-            premier += QStringLiteral(" ; ") + col(Cherche_Catp(col(j, 8).toInt()), 6);
+            premier += QStringLiteral(" ; ") + col(m_referenceData.Cherche_Catp(col(j, 8).toInt()), 6);
         rows << TextRow{premier,
                         col(j, 2),
                         col(j, 3),
                         col(club, 2),
                         col(club, 3),
-                        Cherche_Ceinture_Texte_Court(col(j, 10).toInt()),
+                        m_referenceData.Cherche_Ceinture_Texte_Court(col(j, 10).toInt()),
                         QString::number(judoka),
                         QString::number(jtab)};
     }
-    Nb_Judokas = int(rows.size());
+    m_judokas.Nb_Judokas = int(rows.size());
     return rows;
 }
 
-TextRow Class6::Cherche_Judokas_ds_STab_ID(int jtab_id)
+TextRow PoolStore::Cherche_Judokas_ds_STab_ID(int jtab_id)
 {
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Judoka_ds_Stab WHERE JTAB_ID = ?"), {jtab_id});
     if (rs->eof())
@@ -297,10 +333,10 @@ TextRow Class6::Cherche_Judokas_ds_STab_ID(int jtab_id)
             fieldText(*rs, QStringLiteral("JTAB_Classement"))};
 }
 
-TextRows Class6::Cherche_Judokas_Deja_ds_Tab(int judoka, bool detail)
+TextRows PoolStore::Cherche_Judokas_Deja_ds_Tab(int judoka, bool detail)
 {
     if (!detail)
-        return {TextRow{QString::number(Cherche_Judokas_Deja_ds_Tab(judoka))}};
+        return {TextRow{QString::number(m_judokas.Cherche_Judokas_Deja_ds_Tab(judoka))}};
 
     TextRows rows{TextRow{QStringLiteral("0")}};
     auto rs = db().openRecordset(QStringLiteral("SELECT JTAB_Stableau, JTAB_Classement FROM Judoka_ds_Stab "
@@ -317,23 +353,23 @@ TextRows Class6::Cherche_Judokas_Deja_ds_Tab(int judoka, bool detail)
     return rows;
 }
 
-bool Class6::Cherche_Judokas_Deja_ds_Tab_Precis(int judoka, int pool)
+bool PoolStore::Cherche_Judokas_Deja_ds_Tab_Precis(int judoka, int pool)
 {
-    return existe(services().dialogs, db(),
+    return existe(m_services.dialogs, db(),
                   QStringLiteral("SELECT JTAB_ID FROM Judoka_ds_Stab WHERE JTAB_Judoka = ? AND JTAB_Stableau = ?"),
                   {judoka, pool});
 }
 
-bool Class6::Cherche_Si_STab_ds_Tab(int table)
+bool PoolStore::Cherche_Si_STab_ds_Tab(int table)
 {
-    return existe(services().dialogs, db(), QStringLiteral("SELECT STAB_ID FROM SousTableaux WHERE STAB_Tableau = ?"),
+    return existe(m_services.dialogs, db(), QStringLiteral("SELECT STAB_ID FROM SousTableaux WHERE STAB_Tableau = ?"),
                   {table});
 }
 
-bool Class6::Cherche_Si_Judok_Ds_STab(int pool)
+bool PoolStore::Cherche_Si_Judok_Ds_STab(int pool)
 {
     BusyCursor busy(m_services.dialogs);
-    return existe(services().dialogs, db(), QStringLiteral("SELECT JTAB_ID FROM Judoka_ds_Stab WHERE JTAB_Stableau = ?"),
+    return existe(m_services.dialogs, db(), QStringLiteral("SELECT JTAB_ID FROM Judoka_ds_Stab WHERE JTAB_Stableau = ?"),
                   {pool});
 }
 

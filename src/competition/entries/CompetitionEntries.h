@@ -1,0 +1,57 @@
+#pragma once
+// CompetitionEntries: the competition file with the judokas of the
+// competition, the part of the facade Class6 (competition/session/Class6.h)
+// that the judoka windows and the import receive. Its operations forward to
+// JudokaRegister, which new code may use directly.
+
+#include "competition/db/CompetitionFile.h"
+
+#include <memory>
+
+namespace vako {
+
+class JudokaRegister;
+
+class CompetitionEntries : public CompetitionFile {
+    std::unique_ptr<JudokaRegister> m_judokaRegister;
+
+public:
+    explicit CompetitionEntries(Services& services, CompetitionWindow* window = nullptr);
+    ~CompetitionEntries() override;
+
+    JudokaRegister& judokaRegister() { return *m_judokaRegister; }
+
+    // Counts and numbers kept by the register.
+    int& Nb_Judokas;
+    qint16& ID_New_Judoka;
+    qint16 ID_Nouveau_Judoka();
+
+    // ---- Judoka register -----------------------------------------------
+    // Forwarded to JudokaRegister (JudokaRegister.h documents each one).
+
+    int ID_Judoka = -1;   // the judoka chosen in a judoka list window
+
+    bool Enregistre_Judoka(const QString& nom, const QString& prenom, int ceinture, float poids,
+                           const QString& licence, int club, bool sexe, int cata, int catp,
+                           bool present);
+    TextRow Cherche_Judoka_Existe(const QString& nom, const QString& prenom, const QString& licence,
+                                  bool sexe);
+    TextRow Cherche_Judoka(int id);
+    bool Modifie_Judoka(int id, const QString& nom, const QString& prenom, int ceinture, float poids,
+                        const QString& licence, int club, bool sexe, int cata, int catp,
+                        bool present);
+    bool Supprime_Judoka(int id);
+    void Infos_Judoka(int id);
+    static QString Cherche_sexe(bool sexe);
+    static TextRow Decompose_num_Licence(const QString& licen);
+    static QString Normalise_Nom(const QString& text);
+    static float Ressemblance(const QString& typed, const QString& stored);
+    TextRows Charge_Judokas_fct_nom(const QString& nom, const QString& prenom);
+    TextRows Charge_Judokas_liste(int club, int departement, int region, bool tous);
+    int Cherche_Judokas_Deja_ds_Tab(int judoka);
+
+protected:
+    int& judokasCount() override { return Nb_Judokas; }
+};
+
+} // namespace vako
