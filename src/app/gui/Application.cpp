@@ -3,6 +3,7 @@
 #include "app/ProgramInfo.h"
 #include "app/StartupHooks.h"
 #include "app/gui/Form1.h"
+#include "app/gui/Pictures.h"
 #include "app/gui/ProgramDialogs.h"
 #include "app/gui/VakoApplication.h"
 #include "competition/pools/Class10.h"
@@ -55,6 +56,7 @@ int runApplication(int argc, char** argv)
                                   .arg(ProgramInfo::Major).arg(ProgramInfo::Minor).arg(ProgramInfo::Revision));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installFrenchTranslations(app);
+    installProgramIcon();
 
     installProgramDialogs();
     QtDialogs dialogs;
