@@ -10,6 +10,7 @@
 #include "platform/dialogs/Clock.h"
 #include "platform/dialogs/RandomSource.h"
 #include "platform/dialogs/Services.h"
+#include "platform/gui/DialogTitleWidth.h"
 #include "platform/gui/QtDialogs.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int runApplication(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installFrenchTranslations(app);
     installProgramIcon();
+    installDialogTitleWidth();
 
     installProgramDialogs();
     QtDialogs dialogs;
