@@ -3,12 +3,14 @@
 #include "app/ProgramInfo.h"
 #include "app/StartupHooks.h"
 #include "app/gui/Form1.h"
+#include "app/gui/Pictures.h"
 #include "app/gui/ProgramDialogs.h"
 #include "app/gui/VakoApplication.h"
 #include "competition/pools/Class10.h"
 #include "platform/dialogs/Clock.h"
 #include "platform/dialogs/RandomSource.h"
 #include "platform/dialogs/Services.h"
+#include "platform/gui/DialogTitleWidth.h"
 #include "platform/gui/QtDialogs.h"
 
 #include <QApplication>
@@ -55,6 +57,8 @@ int runApplication(int argc, char** argv)
                                   .arg(ProgramInfo::Major).arg(ProgramInfo::Minor).arg(ProgramInfo::Revision));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installFrenchTranslations(app);
+    installProgramIcon();
+    installDialogTitleWidth();
 
     installProgramDialogs();
     QtDialogs dialogs;

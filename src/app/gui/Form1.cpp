@@ -10,6 +10,8 @@
 #include "platform/dialogs/Services.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -29,6 +31,7 @@ constexpr int NextInterval = 70;    // ms, every further tick
 constexpr int MovingTicks = 15;     // the picture moves while the counter is below
 constexpr int LastTick = 16;        // "OK" appears when the counter exceeds it
 const QSize LogoSize(200, 200);
+constexpr int PlaceTries = 50;      // random places tried before the fixed one
 } // namespace
 
 Form1::Form1(Services& services, QWidget* parent)
@@ -149,8 +152,9 @@ void Form1::Form_Load()
     // 3. Club logo, then program logo.
     const QImage builtIn = picture(QString::fromLatin1(PictureClubLogo), LogoSize * 2);
     if (!m_identity.loadClubLogo(builtIn))
-        m_services.dialogs.message(missingLogoMessage(QDir::toNativeSeparators(ProgramFolders::logoFile())),
-                                   MsgIcon::Exclamation);
+        m_services.dialogs.message(
+            missingLogoMessage(QDir::toNativeSeparators(QFileInfo(ProgramFolders::logoFile()).absolutePath())),
+            MsgIcon::Exclamation);
     Image1->setPixmap(QPixmap::fromImage(
         m_identity.Logo_Club.scaled(LogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     const QString programLogo = QString::fromLatin1(PictureProgramLogo);
@@ -181,11 +185,28 @@ int Form1::counter() const
     return Label6->text().toInt();
 }
 
+// A random place in the window that leaves the text boxes and "OK" free;
+// when none is found, the top left corner (over the club logo).
 void Form1::moveImage2()
 {
-    const int left = int(m_services.random.next() * (width() - Image2->width()));
-    const int top = int(m_services.random.next() * (height() - Image2->height()));
-    Image2->move(qMax(0, left), qMax(0, top));
+    const QList<QWidget*> keepFree{Text1, Text3, Text4, Command1};
+    const auto isFree = [&](const QPoint& place) {
+        const QRect area(place, Image2->size());
+        for (const QWidget* w : keepFree)
+            if (area.intersects(w->geometry()))
+                return false;
+        return true;
+    };
+    for (int i = 0; i < PlaceTries; ++i) {
+        const int left = int(m_services.random.next() * (width() - Image2->width()));
+        const int top = int(m_services.random.next() * (height() - Image2->height()));
+        const QPoint place(qMax(0, left), qMax(0, top));
+        if (isFree(place)) {
+            Image2->move(place);
+            return;
+        }
+    }
+    Image2->move(0, 0);
 }
 
 void Form1::Timer1_Timer()
@@ -240,6 +261,17 @@ void Form1::Command1_Click()
     }
     m_form4->showMaximized();
     close();
+}
+
+// Enter presses "OK" once it is shown, wherever the focus is (the text
+// boxes pass Enter on to the window).
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Command1->isVisible()) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Closing reads the club identity again, so that what was written is in

@@ -1,5 +1,6 @@
 #include "app/gui/Pictures.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -38,6 +39,29 @@ QImage picture(const QString& name, QSize size)
     QPainter painter(&image);
     renderer.render(&painter);
     return image;
+}
+
+QIcon programIcon()
+{
+    const QString name = QString::fromLatin1(PictureProgramLogo);
+    const QSize native = pictureSize(name);
+    QIcon icon;
+    // The logo is wider than high: centred on a square canvas.
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage logo = picture(name, native.scaled(side, side, Qt::KeepAspectRatio));
+        QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::transparent);
+        QPainter painter(&square);
+        painter.drawImage((side - logo.width()) / 2, (side - logo.height()) / 2, logo);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(square));
+    }
+    return icon;
+}
+
+void installProgramIcon()
+{
+    QApplication::setWindowIcon(programIcon());
 }
 
 } // namespace vako::gui

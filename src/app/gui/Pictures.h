@@ -2,6 +2,7 @@
 // The program's own pictures (start-up window, club window background,
 // hot-spot drawings), drawn from the SVG files of the app resources.
 
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -19,5 +20,11 @@ QImage picture(const QString& name, QSize size = QSize());
 
 // Native size of the named picture.
 QSize pictureSize(const QString& name);
+
+// The program's icon (its logo at the usual icon sizes).
+QIcon programIcon();
+
+// Gives every window of the run the program's icon; run once at start-up.
+void installProgramIcon();
 
 } // namespace vako::gui

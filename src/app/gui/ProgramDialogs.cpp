@@ -1,5 +1,6 @@
 #include "app/gui/ProgramDialogs.h"
 
+#include "app/ProgramFolders.h"
 #include "app/ProgramInfo.h"
 #include "app/gui/ConfimSuppression.h"
 #include "app/gui/Form107.h"
@@ -9,6 +10,7 @@
 #include "competition/pools/gui/Form103.h"
 #include "competition/pools/gui/Form105.h"
 #include "platform/gui/QtDialogs.h"
+#include "settings/INIFile.h"
 
 namespace vako::gui {
 
@@ -17,6 +19,14 @@ namespace vako::gui {
 void installProgramDialogs()
 {
     QtDialogs::setDefaultTitle(ProgramInfo::title());
+
+    // The file dialogs start where the user chose a file last, even in a later run.
+    FolderMemory folders;
+    folders.read = [] { return Lire_INI(QString::fromLatin1(LastFolderKey), ProgramFolders::settingsFile()); };
+    folders.write = [](const QString& folder) {
+        Ecrire_INI(QString::fromLatin1(LastFolderKey), folder, ProgramFolders::settingsFile());
+    };
+    QtDialogs::setFolderMemory(std::move(folders));
 
     ProgramDialogHandlers dialogs;
     dialogs.askPassword = &inputpwd::run;

@@ -3,8 +3,12 @@
 
 namespace vako::gui {
 
-// Installs every program dialog and progress window, and the program's
-// title for message boxes shown without one, in the Qt dialogs; run once at
+// Settings key of the folder where a file was chosen last.
+inline const char* const LastFolderKey = "DERNIER_DOSSIER";
+
+// Installs every program dialog and progress window, the program's title
+// for message boxes shown without one, and the keeping of the last folder
+// of the file dialogs in the settings file, in the Qt dialogs; run once at
 // start-up, before the first window.
 void installProgramDialogs();
 

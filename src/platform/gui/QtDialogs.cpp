@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,6 +26,8 @@ struct Registry {
     ProgramDialogHandlers dialogs;
     QHash<QString, QtDialogs::ProgressFactory> progress;
     QString defaultTitle;
+    FolderMemory folders;
+    QString lastFolder;  // of the run; empty until a file is chosen or read back
 };
 
 Registry& registry()
@@ -146,6 +149,33 @@ void QtDialogs::setDefaultTitle(const QString& title)
     registry().defaultTitle = title;
 }
 
+void QtDialogs::setFolderMemory(FolderMemory memory)
+{
+    registry().folders = std::move(memory);
+    registry().lastFolder.clear();
+}
+
+QString QtDialogs::startFolder(const QString& requested)
+{
+    if (!requested.isEmpty())
+        return requested;
+    Registry& r = registry();
+    if (r.lastFolder.isEmpty() && r.folders.read)
+        r.lastFolder = r.folders.read();
+    // A folder removed or renamed since is not offered.
+    if (!r.lastFolder.isEmpty() && QFileInfo(r.lastFolder).isDir())
+        return r.lastFolder;
+    return QDir::homePath();
+}
+
+void QtDialogs::rememberChosen(const QString& file)
+{
+    Registry& r = registry();
+    r.lastFolder = QFileInfo(file).absolutePath();
+    if (r.folders.write)
+        r.folders.write(r.lastFolder);
+}
+
 void QtDialogs::registerProgress(const QString& name, ProgressFactory factory)
 {
     registry().progress.insert(name, std::move(factory));
@@ -185,7 +215,7 @@ QString QtDialogs::input(const QString& prompt, const QString& title, const QStr
 
 QString QtDialogs::fileName(const FileDialogRequest& request)
 {
-    QFileDialog dlg(dialogParent(), request.title, request.directory, request.filter);
+    QFileDialog dlg(dialogParent(), request.title, startFolder(request.directory), request.filter);
     if (request.save) {
         // A new name is accepted as it is; an existing file is chosen as it
         // is too, unless the caller wants the replacement confirmed (asked
@@ -209,12 +239,16 @@ QString QtDialogs::fileName(const FileDialogRequest& request)
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return QString();
         const QString chosen = dlg.selectedFiles().constFirst();
-        if (!request.save || !request.confirmOverwrite || !QFileInfo::exists(chosen))
+        if (!request.save || !request.confirmOverwrite || !QFileInfo::exists(chosen)) {
+            rememberChosen(chosen);
             return chosen;
+        }
         const QString question = QStringLiteral("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?")
                                      .arg(QFileInfo(chosen).fileName());
-        if (message(question, MsgIcon::Exclamation, MsgButtons::YesNo, request.title) == MsgResult::Yes)
+        if (message(question, MsgIcon::Exclamation, MsgButtons::YesNo, request.title) == MsgResult::Yes) {
+            rememberChosen(chosen);
             return chosen;
+        }
         dlg.selectFile(chosen);
     }
 }

@@ -34,6 +34,12 @@ struct ProgramDialogHandlers {
     std::function<void(Dialogs&, QWidget* parent)> poolParameters;
 };
 
+// Where the folder of the file chosen last is kept between runs.
+struct FolderMemory {
+    std::function<QString()> read;
+    std::function<void(const QString&)> write;
+};
+
 class QtDialogs : public Dialogs {
 public:
     using ProgressFactory =
@@ -47,6 +53,13 @@ public:
     // without one.
     static void setProgramDialogs(ProgramDialogHandlers handlers);
     static void setDefaultTitle(const QString& title);
+    // Installs where the last folder is kept (forgetting the one of the run).
+    static void setFolderMemory(FolderMemory memory);
+    // The folder a file dialog starts in: the one asked for, else the folder
+    // of the file chosen last, else the user's home folder.
+    static QString startFolder(const QString& requested);
+    // Keeps the folder of a chosen file for the next file dialogs.
+    static void rememberChosen(const QString& file);
     // Registers (or replaces) the factory of a progress window.
     static void registerProgress(const QString& name, ProgressFactory factory);
 

@@ -6,6 +6,7 @@
 #include "settings/INIFile.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
+#include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -58,9 +60,10 @@ TEST_F(Form1Fixture, MissingLogoIsToldOnceWithItsPath)
     ASSERT_EQ(services.dialogs.messages().size(), 1);
     const test::Shown& shown = services.dialogs.shown().first();
     EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(shown.buttons, MsgButtons::Ok);
     EXPECT_EQ(shown.text,
               "Le logo du club 'logo.bmp' doit être copié dans le même répertoire que l'exécutable du "
-              "logiciel(" + test::testRoot() + "/program/logo.bmp). S'il n'existe pas, vous devez créer "
+              "logiciel(" + test::testRoot() + "/program). S'il n'existe pas, vous devez créer "
               "une image 'logo.bmp' qui contient le logo de votre club.");
     EXPECT_FALSE(identity.Logo_Club_Fichier);
     EXPECT_FALSE(identity.Logo_Club.isNull());  // the start-up window's own picture
@@ -190,4 +193,49 @@ TEST_F(Form1Fixture, SettingsThatCannotBeWrittenAreToldAndKeptForTheRun)
     ASSERT_TRUE(club);
     EXPECT_TRUE(club->isVisible());
     delete club.data();
+}
+
+TEST_F(Form1Fixture, PictureNeverCoversATextBoxNorOk)
+{
+    writeLogo();
+    Form1 form(services, identity);
+    form.show();
+    for (int move = 0; move < 300; ++move) {
+        form.Image2_MouseMove();
+        const QRect picture = form.Image2->geometry();
+        ASSERT_TRUE(form.rect().contains(picture)) << "move " << move;
+        for (const QWidget* w : {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.Text3),
+                                 static_cast<QWidget*>(form.Text4), static_cast<QWidget*>(form.Command1)})
+            ASSERT_FALSE(picture.intersects(w->geometry())) << "move " << move << " over " << w->objectName().toStdString();
+    }
+}
+
+// Enter presses "OK" once it is shown, from a text box or from the button.
+TEST_F(Form1Fixture, EnterPressesOkOnceShown)
+{
+    writeLogo();
+    for (const char* focused : {"Text1", "Text3", "Text4", "Command1"}) {
+        SCOPED_TRACE(focused);
+        Form1 form(services, identity);
+        ASSERT_TRUE(test::showActive(form));
+        QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(focused));
+        ASSERT_TRUE(control);
+        QSignalSpy clicks(form.Command1, &QPushButton::clicked);
+
+        test::focus(form.Text1);
+        test::enter(form.Text1);  // "OK" not shown yet: nothing happens
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_FALSE(form.form4());
+
+        for (int tick = 0; tick < 17; ++tick)
+            form.Timer1_Timer();
+        ASSERT_TRUE(form.Command1->isVisible());
+        test::focus(control);
+        test::enter(control);
+        EXPECT_EQ(clicks.count(), 1);
+        QPointer<Form4> club = form.form4();
+        ASSERT_TRUE(club);
+        EXPECT_FALSE(form.isVisible());
+        delete club.data();
+    }
 }

@@ -1,6 +1,8 @@
 #include "app/gui/ConfimSuppression.h"
+#include "app/ProgramFolders.h"
 #include "app/gui/ProgramDialogs.h"
 #include "platform/gui/QtDialogs.h"
+#include "settings/INIFile.h"
 #include "support/FreshRoot.h"
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
@@ -411,4 +413,92 @@ TEST(QtDialogs, CancelledPrinterDialogAnswersNoPrinter)
     QtDialogs dialogs;
     EXPECT_EQ(dialogs.choosePrinter(64), nullptr);
     EXPECT_EQ(title, "QPrintDialog");
+}
+
+// ---- Starting folder of the file dialogs ----------------------------------------
+
+namespace {
+// Keeps the folder in a string, as the settings file would.
+struct KeptFolder {
+    QString value;
+    KeptFolder()
+    {
+        QtDialogs::setFolderMemory({[this] { return value; }, [this](const QString& f) { value = f; }});
+    }
+    ~KeptFolder() { QtDialogs::setFolderMemory({}); }
+};
+} // namespace
+
+TEST(QtDialogs, FileDialogStartsAtHomeForANewUserThenWhereAFileWasChosenLast)
+{
+    KeptFolder kept;
+    const QString folder = test::testRoot() + "/Coupe Régionale";
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    FileDialogRequest request;
+    request.title = "Ouvrir un FICHIER COMPÉTITION";
+    request.filter = "Fichier compétition (*.CMP)";
+    request.save = true;
+
+    ModalWatchdog watchdog;
+    QStringList startedIn;
+    watchdog.expect(ModalWatchdog::onDialog<QFileDialog>([&](QFileDialog* d) {
+        startedIn << d->directory().absolutePath();
+        typeFileName(d, folder + "/Tournoi.CMP");
+    }));
+    watchdog.expect(ModalWatchdog::onDialog<QFileDialog>([&](QFileDialog* d) {
+        startedIn << d->directory().absolutePath();
+        d->reject();
+    }));
+
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.fileName(request), folder + "/Tournoi.CMP");
+    EXPECT_EQ(kept.value, folder);
+    EXPECT_EQ(dialogs.fileName(request), "");  // cancelled: the folder stays
+    EXPECT_EQ(startedIn, QStringList({QDir::homePath(), folder}));
+    EXPECT_NE(startedIn.first(), QDir::currentPath());
+    EXPECT_EQ(kept.value, folder);
+    EXPECT_TRUE(watchdog.unexpected().isEmpty());
+}
+
+TEST(QtDialogs, StartFolderTable)
+{
+    KeptFolder kept;
+    const QString existing = test::testRoot() + "/compétitions";
+    ASSERT_TRUE(QDir().mkpath(existing));
+    struct Case {
+        const char* what;
+        QString requested;
+        QString keptBefore;  // in the settings when the run starts
+        QString expected;
+    };
+    const Case cases[] = {
+        {"new user", "", "", QDir::homePath()},
+        {"kept from an earlier run", "", existing, existing},
+        {"kept folder removed since", "", test::testRoot() + "/parti", QDir::homePath()},
+        {"the request's folder wins", "/tmp", existing, "/tmp"},
+    };
+    for (const Case& c : cases) {
+        kept.value = c.keptBefore;
+        QtDialogs::setFolderMemory({[&] { return kept.value; }, [&](const QString& f) { kept.value = f; }});
+        EXPECT_EQ(QtDialogs::startFolder(c.requested), c.expected) << c.what;
+    }
+    QtDialogs::rememberChosen(existing + "/a.b.Cmp");
+    kept.value.clear();  // the run keeps its own copy
+    EXPECT_EQ(QtDialogs::startFolder(""), existing);
+}
+
+TEST(QtDialogs, ProgramKeepsTheLastFolderInTheSettingsFile)
+{
+    const QString folder = test::testRoot() + "/Coupe Régionale 2026";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QDir().mkpath(ProgramFolders::program());
+    gui::installProgramDialogs();
+    EXPECT_EQ(QtDialogs::startFolder(""), QDir::homePath());
+    QtDialogs::rememberChosen(folder + "/TOURNOI.cmp");
+    EXPECT_EQ(Lire_INI("DERNIER_DOSSIER", ProgramFolders::settingsFile()), folder);
+
+    gui::installProgramDialogs();  // as a later run does
+    EXPECT_EQ(QtDialogs::startFolder(""), folder);
+    QtDialogs::setFolderMemory({});
 }
