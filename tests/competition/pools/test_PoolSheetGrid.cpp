@@ -4,6 +4,7 @@
 #include "PoolDatabase.h"
 
 #include "competition/pools/Class10.h"
+#include "competition/pools/Class8.h"
 #include "competition/pools/PoolSheetGrid.h"
 #include "competition/pools/PoolStore.h"
 
@@ -182,6 +183,27 @@ TEST_F(TypeTableauId, ReadsTheStoredSizeClass)
     EXPECT_EQ(absente.libelle, QStringLiteral("Type de tableau inconnu"));
     EXPECT_EQ(absente.taille, 0);
     EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+}
+
+TEST_F(TypeTableauId, Class8KeepsTheCountsOfTheLastGridAndPool)
+{
+    ASSERT_TRUE(c6.Enregistre_Tableau(1, false, -2));
+    ASSERT_TRUE(c6.Enregistre_STableau(1, 4));
+    Class8 c8{c6};
+
+    EXPECT_EQ(c8.Type_Tableau_ID(1), QStringLiteral("Poule de 4"));
+    EXPECT_EQ(c8.NB_Max_J_Ds_Tab, 4);
+    EXPECT_EQ(c8.Type_Tableau_ID(7), QStringLiteral("Type de tableau inconnu"));
+    EXPECT_EQ(c8.NB_Max_J_Ds_Tab, 0);
+
+    EXPECT_EQ(c8.Cases_Tableau(5).cases, Cases_Tableau(5).cases);
+    EXPECT_EQ(c8.NB_Lignes, 5);
+    EXPECT_EQ(c8.Nb_Col, 10);
+
+    c8.Regedit().Typ_Compet_Sauv(Class10::GrandPrixJeunes);
+    EXPECT_EQ(c8.Taille_Poule(4), QSizeF(190, 40));
+    c8.Regedit().Typ_Compet_Sauv(Class10::Amicale);
+    EXPECT_EQ(c8.Taille_Poule(4), QSizeF(190, 60));
 }
 
 } // namespace
