@@ -45,6 +45,21 @@ QString Class8::Type_Competition(int type)
     }
 }
 
+CasesTableau Class8::Cases_Tableau(int n)
+{
+    CasesTableau grille = vako::Cases_Tableau(n);
+    NB_Lignes = grille.NB_Lignes;
+    Nb_Col = grille.Nb_Col;
+    return grille;
+}
+
+QString Class8::Type_Tableau_ID(int pool)
+{
+    const TypeTableauPoule type = vako::Type_Tableau_ID(m_classe6.poolStore(), pool);
+    NB_Max_J_Ds_Tab = type.taille;
+    return type.libelle;
+}
+
 // ---- Creation ---------------------------------------------------------------------
 
 QList<qint16> Class8::Creation_Auto(const TextRows& list, qint16 cata, qint16 catp, bool sexe)

@@ -8,6 +8,7 @@
 #include "competition/pools/Class10.h"
 #include "competition/pools/ImpressionTableaux.h"
 #include "competition/pools/PoolLayout.h"
+#include "competition/pools/PoolSheetGrid.h"
 
 #include <QList>
 #include <QString>
@@ -90,6 +91,17 @@ public:
     // ---- Pool sheets -----------------------------------------------------------------
     // Title of a competition type on the sheets.
     static QString Type_Competition(int type);
+
+    // The pool grid (PoolSheetGrid.h); Cases_Tableau also keeps its line and
+    // fight counts, Taille_Poule reads the competition type of the
+    // parameters, Type_Tableau_ID keeps the pool's size class in
+    // NB_Max_J_Ds_Tab (an engine error is thrown as dao::DaoError).
+    int NB_Lignes = 0;
+    int Nb_Col = 0;
+    CasesTableau Cases_Tableau(int n);
+    QSizeF Taille_Poule(int n) { return vako::Taille_Poule(n, Typ_Compet()); }
+    static QString Type_Tableau(int type) { return vako::Type_Tableau(type); }
+    QString Type_Tableau_ID(int pool);
 
     // The page kit that prints a table's pool sheets, set by the competition
     // session; the automatic creation offers to print the tables it made
