@@ -1,7 +1,8 @@
 // Automatic pool creation (friendly rule, 4 judokas per pool, 2 pools per
 // table) over a generated competition of 3,000 present judokas in 60 clubs:
 // every category in turn, and single categories of 45 and 300 judokas. Each
-// creation includes the candidate selection.
+// creation includes the candidate selection. Reading the members of a pool
+// of 6 on a table of all weights, on a generated competition of 500 judokas.
 #include "BenchSupport.h"
 #include "app/ProgramFolders.h"
 #include "competition/session/Class6.h"
@@ -28,11 +29,11 @@ struct Categorie {
 };
 
 // Age categories 1 to 5 for boys and girls, six weight categories each,
-// share 2,700 judokas; age category 6 (boys) has a single weight category
-// of 300 judokas.
+// share nine tenths of the judokas (2,700 of 3,000); age category 6 (boys)
+// has a single weight category of the last tenth.
 class Competition {
 public:
-    Competition()
+    explicit Competition(int nbJudokas = 3000)
     {
         qputenv("VAKO_ROOT", m_root.path().toUtf8());
         QDir().mkpath(ProgramFolders::program());
@@ -68,8 +69,8 @@ public:
             }
         }
         std::mt19937 gen(3000);
-        for (int id = 1; id <= 3000; ++id) {
-            const bool grande = id > 2700;
+        for (int id = 1; id <= nbJudokas; ++id) {
+            const bool grande = id > nbJudokas / 10 * 9;
             const int cata = grande ? 6 : 1 + (id - 1) % 5;
             const bool sexe = !grande && (id / 5) % 2 == 1;
             const double poids = 27.0 + std::uniform_real_distribution<double>(0.0, 24.0)(gen);
@@ -141,6 +142,25 @@ void BM_CreationUneCategorie(benchmark::State& state)
     state.counters["judokas"] = places;
 }
 BENCHMARK(BM_CreationUneCategorie)->Arg(45)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_ChercheJudokasDsSTab(benchmark::State& state)
+{
+    static Competition c(500);
+    static const auto [table, pool] = [] {
+        Class6& c6 = c.c6;
+        c6.Enregistre_Tableau(1, false, -2);
+        c6.Enregistre_STableau(c6.Id_Tableau, 6);
+        const int poule = c6.ID_Nouveau_STableau(false) - 1;
+        for (int position = 1; position <= 6; ++position)
+            c6.Enregistre_Judoka_ds_STableau(poule, position, position * 7);
+        return std::pair{int(c6.Id_Tableau), poule};
+    }();
+    qsizetype lignes = 0;
+    for (auto _ : state)
+        lignes = c.c6.Cherche_Judokas_ds_STab(table, pool).size();
+    state.counters["membres"] = double(lignes);
+}
+BENCHMARK(BM_ChercheJudokasDsSTab)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,7 +7,10 @@
 
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
+#include <QString>
 
 namespace vako {
 
@@ -17,12 +20,18 @@ struct CategoriePoids {
     bool moins = true;   // up-to category
 };
 
+// Display text of a weight category: -30Kg for 30 kg and below, +46Kg above 46 kg.
+QString texteCategoriePoids(bool moins, const QString& poids);
+
 class CategoriesDePoids {
 public:
     CategoriesDePoids() = default;
     explicit CategoriesDePoids(QList<CategoriePoids> categories) : m_categories(std::move(categories)) {}
     // Reads the categories of (cata, sexe) in weight order.
     static CategoriesDePoids lire(dao::Database& db, int cata, bool sexe);
+    // Reads every category in one query, by (age category, sex), each list in
+    // the weight order of lire(); `textes` receives each category's display text.
+    static QHash<QPair<int, bool>, CategoriesDePoids> lireToutes(dao::Database& db, QHash<int, QString>& textes);
 
     // The category of the weight; nullptr when none fits.
     const CategoriePoids* categorie(double poids) const;

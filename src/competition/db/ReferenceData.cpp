@@ -262,7 +262,7 @@ TextRow ReferenceData::Cherche_Catp(int id)
     const QString poids = fieldText(*rs, QStringLiteral("CP_Poids"));
     return {fieldText(*rs, QStringLiteral("CP_ID")), poids, fieldText(*rs, QStringLiteral("CP_Cata")),
             fieldFlag(*rs, QStringLiteral("CP_Sexe")), boolText(moins),
-            (moins ? QStringLiteral("-") : QStringLiteral("+")) + poids + QStringLiteral("Kg")};
+            texteCategoriePoids(moins, poids)};
 }
 
 bool ReferenceData::Cherche_Catp_Existe(int id, int poids, bool moins, bool sexe, int cata)

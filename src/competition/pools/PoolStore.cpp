@@ -5,6 +5,8 @@
 
 #include "common/EngineErrors.h"
 #include "common/FieldText.h"
+#include "common/NameCase.h"
+#include "competition/db/CategoriesDePoids.h"
 #include "competition/db/Geography.h"
 #include "competition/db/RecordNumbers.h"
 #include "competition/db/ReferenceData.h"
@@ -304,20 +306,50 @@ TextRows PoolStore::Cherche_Judokas_ds_STab(int table, int pool)
 {
     const bool toutesCategories = col(Cherche_Tab(table), 4) == kToutesCategories;
     TextRows rows;
-    for (const auto& [jtab, judoka] : membres(m_services.dialogs, db(), pool)) {
-        const TextRow j = m_judokas.Cherche_Judoka(judoka);
-        const TextRow club = m_geography.Cherche_Club(col(j, 5).toInt());
-        QString premier = QString::number(judoka);
+    try {
+        // On a table of all weights each member shows his own weight category:
+        // every category is read once here rather than once per member.
+        QHash<int, QString> textesPoids;
+        QHash<QPair<int, bool>, CategoriesDePoids> categories;
         if (toutesCategories)
-            premier += QStringLiteral(" ; ") + col(m_referenceData.Cherche_Catp(col(j, 8).toInt()), 6);
-        rows << TextRow{premier,
-                        col(j, 2),
-                        col(j, 3),
-                        col(club, 2),
-                        col(club, 3),
-                        m_referenceData.Cherche_Ceinture_Texte_Court(col(j, 10).toInt()),
-                        QString::number(judoka),
-                        QString::number(jtab)};
+            categories = CategoriesDePoids::lireToutes(db(), textesPoids);
+
+        // Members with their judoka, club and belt. A membership whose judoka
+        // or club has gone is kept with empty texts; a judoka who has gone
+        // counts as club 0 and belt 0, the unknown belt.
+        auto rs = db().openRecordset(
+            QStringLiteral("SELECT JTAB_ID, JTAB_Judoka, J_ID, J_nom, J_Prenom, J_sexe, J_poids, J_cata, "
+                           "C_Nom, C_Nomc, CE_ID, CE_Grade_court "
+                           "FROM ((Judoka_ds_Stab LEFT JOIN Judokas ON Judokas.J_ID = Judoka_ds_Stab.JTAB_Judoka) "
+                           "LEFT JOIN Clubs ON Clubs.C_ID = Nz(Judokas.J_club, 0)) "
+                           "LEFT JOIN Ceintures ON Ceintures.CE_ID = Nz(Judokas.J_ceinture, 0) "
+                           "WHERE JTAB_Stableau = ? ORDER BY JTAB_Indice, JTAB_ID"),
+            {pool});
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString judoka = QString::number(fieldInt(*rs, QStringLiteral("JTAB_Judoka")));
+            const bool present = !rs->value(QStringLiteral("J_ID")).isNull();
+            QString premier = judoka;
+            if (toutesCategories) {
+                int catp = 0;
+                if (present) {
+                    const bool sexe = rs->value(QStringLiteral("J_sexe")).toBool();
+                    catp = categories.value(qMakePair(fieldInt(*rs, QStringLiteral("J_cata"), -1), sexe))
+                               .trouve(rs->value(QStringLiteral("J_poids")).toDouble());
+                }
+                premier += QStringLiteral(" ; ") + textesPoids.value(catp);
+            }
+            const bool ceinture = !rs->value(QStringLiteral("CE_ID")).isNull();
+            rows << TextRow{premier,
+                            fieldText(*rs, QStringLiteral("J_nom")).toUpper(),
+                            nameCase(fieldText(*rs, QStringLiteral("J_Prenom"))),
+                            nameCase(fieldText(*rs, QStringLiteral("C_Nom"))),
+                            fieldText(*rs, QStringLiteral("C_Nomc")).toLower(),
+                            ceinture ? nameCase(fieldText(*rs, QStringLiteral("CE_Grade_court"))) : QString(),
+                            judoka,
+                            QString::number(fieldInt(*rs, QStringLiteral("JTAB_ID")))};
+        }
+    } catch (const DaoError& e) {
+        reportEngineError(m_services.dialogs, e);
     }
     m_judokas.Nb_Judokas = int(rows.size());
     return rows;
