@@ -328,29 +328,41 @@ BENCHMARK(BM_SelectMembers)->Unit(benchmark::kMillisecond);
 const QList<FieldDef> kAttendanceFields = {{"Number", dbLong, 0, false}, {"jour", dbDate, 0, false},
                                            {"etat", dbText, 1, false}};
 
+// The raw C API baseline of the inserts: the attendance rows by one
+// prepared statement in one transaction.
+void recreateRawAttendance(sqlite3* h)
+{
+    sqlite3_exec(h, "DROP TABLE IF EXISTS RawPresences; CREATE TABLE RawPresences (Number INTEGER, jour DATETIME, etat TEXT(1))",
+                 nullptr, nullptr, nullptr);
+}
+
+void rawInsertAttendance(sqlite3* h)
+{
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO RawPresences VALUES (?, ?, ?)", -1, &st, nullptr);
+    for (int r = 0; r < kAttendance; ++r) {
+        const QByteArray day = QDateTime(QDate(2025, 9, 1).addDays(r / kMembers), QTime(0, 0))
+                                   .toString("yyyy-MM-dd HH:mm:ss").toUtf8();
+        sqlite3_bind_int(st, 1, r % kMembers + 1);
+        sqlite3_bind_text(st, 2, day.constData(), day.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, "P", 1, SQLITE_STATIC);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void BM_RawInsert(benchmark::State& state)
 {
     ClubData& data = ClubData::get();
     sqlite3* h = data.db->handle();
     for (auto _ : state) {
         state.PauseTiming();
-        sqlite3_exec(h, "DROP TABLE IF EXISTS RawPresences; CREATE TABLE RawPresences (Number INTEGER, jour DATETIME, etat TEXT(1))",
-                     nullptr, nullptr, nullptr);
+        recreateRawAttendance(h);
         state.ResumeTiming();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO RawPresences VALUES (?, ?, ?)", -1, &st, nullptr);
-        for (int r = 0; r < kAttendance; ++r) {
-            const QByteArray day = QDateTime(QDate(2025, 9, 1).addDays(r / kMembers), QTime(0, 0))
-                                       .toString("yyyy-MM-dd HH:mm:ss").toUtf8();
-            sqlite3_bind_int(st, 1, r % kMembers + 1);
-            sqlite3_bind_text(st, 2, day.constData(), day.size(), SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 3, "P", 1, SQLITE_STATIC);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        rawInsertAttendance(h);
     }
     state.counters["us_per_row"] =
         benchmark::Counter(double(kAttendance) * double(state.iterations()),
@@ -389,23 +401,9 @@ void BM_AddNewRows(benchmark::State& state)
     sqlite3* h = db.handle();
     double raw = 0;
     for (int i = 0; i < 3; ++i) {
-        sqlite3_exec(h, "DROP TABLE IF EXISTS RawPresences; CREATE TABLE RawPresences (Number INTEGER, jour DATETIME, etat TEXT(1))",
-                     nullptr, nullptr, nullptr);
+        recreateRawAttendance(h);
         const auto t0 = Clock::now();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO RawPresences VALUES (?, ?, ?)", -1, &st, nullptr);
-        for (int r = 0; r < kAttendance; ++r) {
-            const QByteArray day = QDateTime(QDate(2025, 9, 1).addDays(r / kMembers), QTime(0, 0))
-                                       .toString("yyyy-MM-dd HH:mm:ss").toUtf8();
-            sqlite3_bind_int(st, 1, r % kMembers + 1);
-            sqlite3_bind_text(st, 2, day.constData(), day.size(), SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 3, "P", 1, SQLITE_STATIC);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        rawInsertAttendance(h);
         raw += msSince(t0);
     }
     const double engineMs = total / double(state.iterations());
