@@ -1,5 +1,5 @@
 #pragma once
-// Class7: the page layer every competition printout draws through — the
+// Class7: the page layer every printout draws through — the
 // printer dialog and orientation, the current font and its measure, boxes,
 // the check that a line still fits on the page, the standard footer with its
 // page number and page break, and the two logos. Coordinates are millimetres

@@ -2,7 +2,7 @@
 // check that a line fits, the footer (texts, places, page numbers) and the
 // page break.
 #include "app/ClubIdentity.h"
-#include "competition/pools/Class7.h"
+#include "app/pagekit/Class7.h"
 #include "platform/print/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,4 +1,4 @@
-#include "competition/pools/Class7.h"
+#include "app/pagekit/Class7.h"
 
 #include "app/ClubIdentity.h"
 #include "platform/dialogs/Services.h"
