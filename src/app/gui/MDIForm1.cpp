@@ -4,6 +4,8 @@
 #include "app/gui/FenetresJudokas.h"
 #include "app/gui/FenetresPoules.h"
 #include "app/gui/FenetresReferences.h"
+#include "competition/pools/Class9.h"
+#include "competition/pools/gui/tstimpr.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -35,6 +37,9 @@ MDIForm1::MDIForm1(Services& services, QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     showStatusIn(m_services.dialogs, statusBar());
     resize(900, 600);
+    m_poulesForm = std::make_unique<Class9>(Classe6);
+    Session.Poules_Form = m_poulesForm.get();
+    m_vuePoules = new tstimpr(*m_poulesForm, m_services.dialogs, this);
     Active_menus(false);
 }
 
@@ -43,6 +48,9 @@ MDIForm1::~MDIForm1()
     // The child windows go first: they may still reach the working classes.
     const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
     qDeleteAll(children);
+    // The view's window before the view it shows.
+    delete m_vuePoules;
+    Session.Poules_Form = nullptr;
     Classe6.setWindow(nullptr);
 }
 
@@ -120,8 +128,10 @@ void MDIForm1::Active_menus(bool enabled)
 
 void MDIForm1::Ferme_pages()
 {
-    // Every child window works on the competition just closed.
+    // Every child window works on the competition just closed, and so does
+    // the pool view.
     mdiArea->closeAllSubWindows();
+    m_vuePoules->fermeVue();
 }
 
 // ---- Child windows ---------------------------------------------------------------
@@ -179,6 +189,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
         }
     }
     mdiArea->closeAllSubWindows();
+    m_vuePoules->fermeVue();
     QMainWindow::closeEvent(event);
 }
 

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QDialog;
 class QMdiArea;
@@ -20,6 +22,8 @@ struct Services;
 }
 
 namespace vako::gui {
+
+class tstimpr;
 
 class MDIForm1 : public QMainWindow, public CompetitionWindow {
     Q_OBJECT
@@ -35,6 +39,11 @@ public:
     CompetitionSession Session;
     Class6& Classe6;            // competition database (the session's)
     bool Valider_Presence = false; // the judoka window runs in presence mode
+
+    // The pool view on screen (the session's Poules_Form) and its window
+    // "Visualisation Tableaux", reused for every pool shown.
+    Class9& Poules_Form() { return *m_poulesForm; }
+    tstimpr* vuePoules() const { return m_vuePoules; }
 
     // The judoka entry window (Form15) while it is open.
     QPointer<QWidget> Form15Window;
@@ -148,6 +157,8 @@ private:
     void buildMenus();
 
     Services& m_services;
+    std::unique_ptr<Class9> m_poulesForm;
+    tstimpr* m_vuePoules = nullptr;
     bool m_ending = false;
 };
 
