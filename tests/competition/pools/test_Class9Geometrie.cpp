@@ -1,0 +1,90 @@
+// Where the cells of a pool block lie: the screen block (header of one unit,
+// no right label) and the printed one (header of 0.75 unit, right label).
+#include "competition/pools/PoolBlock.h"
+
+#include <gtest/gtest.h>
+
+namespace vako::test {
+namespace {
+
+constexpr double Tol = 1e-6;
+
+void expectRect(const QRectF& r, double x, double y, double w, double h)
+{
+    EXPECT_NEAR(r.x(), x, Tol);
+    EXPECT_NEAR(r.y(), y, Tol);
+    EXPECT_NEAR(r.width(), w, Tol);
+    EXPECT_NEAR(r.height(), h, Tol);
+}
+
+struct CasBloc {
+    int lignes;
+    int combats;
+    double unitesLargeur;   // units across the block
+    double unitesHauteur;   // units down the block
+};
+
+class Geometrie : public ::testing::TestWithParam<CasBloc> {};
+
+// On screen: belt column, no right label, header 1 unit; the block fills
+// the area, the "Class" cell of the last line ends at its bottom right corner.
+TEST_P(Geometrie, ScreenBlockUnitsAndCells)
+{
+    const CasBloc c = GetParam();
+    const QRectF zone(0, 0, 10000, 4000);
+    const GeometrieBlocPoule g(zone, c.lignes, true, false, 1);
+    EXPECT_EQ(g.lignes(), c.lignes);
+    EXPECT_EQ(g.combats(), c.combats);
+    EXPECT_NEAR(g.UM_Horz, 10000 / c.unitesLargeur, Tol);
+    EXPECT_NEAR(g.UM_Vert, 4000 / c.unitesHauteur, Tol);
+    const double u = g.UM_Horz, v = g.UM_Vert;
+
+    expectRect(g.caseNumero(0), 0, 0, 0.5 * u, v);          // the label
+    expectRect(g.caseNom(0), 0.5 * u, 0, 5 * u, v);
+    expectRect(g.caseCeinture(0), 5.5 * u, 0, u, v);
+    expectRect(g.caseClub(0), 6.5 * u, 0, 4 * u, v);
+    for (int k = 1; k <= c.combats; ++k)
+        expectRect(g.caseCombat(0, k), (10.6 + k - 1) * u, 0, u, v);
+    const double xResultats = 10.7 + c.combats;
+    expectRect(g.caseResultat(0, GeometrieBlocPoule::Vict), xResultats * u, 0, u, v);
+    expectRect(g.caseResultat(0, GeometrieBlocPoule::Class), (xResultats + 2) * u, 0, u, v);
+    for (int i = 1; i <= c.lignes; ++i) {
+        SCOPED_TRACE(i);
+        const double y = (1 + 2 * (i - 1)) * v;
+        expectRect(g.caseNumero(i), 0, y, 0.5 * u, 2 * v);
+        expectRect(g.caseNom(i), 0.5 * u, y, 5 * u, 2 * v);
+        expectRect(g.caseResultat(i, GeometrieBlocPoule::Class), (xResultats + 2) * u, y, u, 2 * v);
+    }
+    const int derniere = c.lignes;
+    const QRectF coin = g.caseResultat(derniere, GeometrieBlocPoule::Class);
+    EXPECT_NEAR(coin.right(), zone.right(), Tol);
+    EXPECT_NEAR(coin.bottom(), zone.bottom(), Tol);
+    EXPECT_TRUE(g.caseEtiquetteDroite().isNull());
+}
+
+// Pool of 0 (header only), 1 (no fight: width / 13.7), 2 to 6, and 7 (a
+// damaged file: every line, fought as a pool of 6).
+INSTANTIATE_TEST_SUITE_P(Lignes, Geometrie,
+                         ::testing::Values(CasBloc{0, 0, 13.7, 1}, CasBloc{1, 0, 13.7, 3},
+                                           CasBloc{2, 1, 14.7, 5}, CasBloc{3, 3, 16.7, 7},
+                                           CasBloc{4, 6, 19.7, 9}, CasBloc{5, 10, 23.7, 11},
+                                           CasBloc{6, 15, 28.7, 13}, CasBloc{7, 15, 28.7, 15}));
+
+TEST(GeometrieBloc, PrintedBlockWithoutBeltWithRightLabel)
+{
+    const QRectF bloc(10, 80, 240, 70);
+    const GeometrieBlocPoule g(bloc, 4, false, true, 0.75);
+    const double u = 240 / (5.5 + 4 + 0.2 + 6 + 3 + 1);
+    const double v = 70 / (8 + 0.75);
+    EXPECT_NEAR(g.UM_Horz, u, Tol);
+    EXPECT_NEAR(g.UM_Vert, v, Tol);
+    EXPECT_TRUE(g.caseCeinture(1).isNull());
+    // The club follows the name straight away.
+    expectRect(g.caseClub(2), 10 + 5.5 * u, 80 + (0.75 + 2) * v, 4 * u, 2 * v);
+    expectRect(g.caseCombat(1, 1), 10 + 9.6 * u, 80 + 0.75 * v, u, 2 * v);
+    expectRect(g.caseEtiquetteDroite(), 10 + (9.7 + 6 + 3) * u, 80, u, 70);
+    EXPECT_NEAR(g.caseEtiquetteDroite().right(), bloc.right(), Tol);
+}
+
+} // namespace
+} // namespace vako::test
