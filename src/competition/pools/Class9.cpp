@@ -107,7 +107,26 @@ bool Class9::Enregistre_Classements(const QStringList& textes)
     QList<RankLine> lignes;
     for (int i = 0; i < NB_Lign && i < m_cases.size(); ++i)
         lignes << RankLine{m_cases.at(i).jtabId, textes.value(i)};
-    if (!vako::Enregistre_Classements(m_classe6.poolStore(), m_classe6.services().dialogs, lignes))
+    Dialogs& ui = m_classe6.services().dialogs;
+    bool tous = false;
+    const EngineErrorWatch erreurs;
+    try {
+        // The lines go to the file together, in one flush. The lines saved
+        // before a refused one are kept: the transaction is committed then
+        // too.
+        dao::Transaction tr(m_classe6.db());
+        tous = vako::Enregistre_Classements(m_classe6.poolStore(), ui, lignes);
+        tr.commit();
+    } catch (const dao::DaoError& e) {
+        tous = false;
+        // After a failed write the engine may have given the transaction up;
+        // the user has already been shown why.
+        if (erreurs.reported())
+            logEngineError(e, "Class9::Enregistre_Classements");
+        else
+            reportEngineError(ui, e);
+    }
+    if (!tous)
         return false;
     Oublie_Saisie();
     if (m_fenetre)

@@ -6,6 +6,7 @@
 #include "competition/pools/Class9.h"
 #include "competition/pools/PoolViewWindow.h"
 #include "platform/print/RecordingPrinter.h"
+#include "support/FileSizeLimit.h"
 
 namespace vako::test {
 namespace {
@@ -220,6 +221,27 @@ TEST_F(Vue, SavingStopsAtTheFirstBadRankAndClosesOnlyWhenAllAreSaved)
     EXPECT_TRUE(ts.dialogs.shown().isEmpty());
     EXPECT_EQ(fenetre.fermee, 1);
     EXPECT_EQ(vue.NB_Lign, 0);
+}
+
+TEST_F(Vue, FullDiskWhileSavingShowsTheEngineMessageOnceAndKeepsTheView)
+{
+    const int p = poule({1, 2, 3});
+    vue.Visualise_Poule(p, true);
+    {
+        FileSizeLimit plein;
+        ASSERT_TRUE(plein.active());
+        ts.dialogs.expectCritical();
+        EXPECT_FALSE(vue.Enregistre_Classements({"1", "2", "3"}));
+    }
+    ASSERT_EQ(ts.dialogs.messages().size(), 1);
+    EXPECT_TRUE(ts.dialogs.messages().first().startsWith(QStringLiteral("Erreur n°")));
+    EXPECT_EQ(rangsStockes({1, 2, 3}), (QStringList{"", "", ""}));
+    EXPECT_EQ(fenetre.fermee, 0);
+    EXPECT_EQ(vue.NB_Lign, 3);
+    // The file is whole: the same ranks are saved once there is room.
+    ts.dialogs.clear();
+    EXPECT_TRUE(vue.Enregistre_Classements({"1", "2", "3"}));
+    EXPECT_EQ(rangsStockes({1, 2, 3}), (QStringList{"1", "2", "3"}));
 }
 
 TEST_F(Vue, WithoutWindowPouleDrawsTheBlockAndShowsNothing)
