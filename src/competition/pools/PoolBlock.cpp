@@ -53,7 +53,8 @@ float ecritColonne(SheetLayer& f, const QList<Texte>& textes, bool gras, bool it
     return taille;
 }
 
-void cadre(SheetLayer& f, const QRectF& r, bool gris = false)
+// The cell outlined in black, first filled with grey when `gris`.
+void encadre(SheetLayer& f, const QRectF& r, bool gris = false)
 {
     f.Rectangle(float(r.x()), float(r.y()), float(r.width()), float(r.height()), Noir, gris, false, false);
 }
@@ -125,16 +126,16 @@ TaillesBlocPoule Dessine_Bloc_Poule(SheetLayer& f, const GeometrieBlocPoule& g, 
     // take part in greyed.
     QList<Texte> numeros;
     for (int i = 1; i <= g.lignes(); ++i) {
-        cadre(f, g.caseNumero(i));
-        cadre(f, g.caseNom(i));
+        encadre(f, g.caseNumero(i));
+        encadre(f, g.caseNom(i));
         if (g.colonneCeinture())
-            cadre(f, g.caseCeinture(i));
-        cadre(f, g.caseClub(i));
+            encadre(f, g.caseCeinture(i));
+        encadre(f, g.caseClub(i));
         const QList<int>& ligne = grille.cases.at(i - 1);
         for (int k = 1; k <= grille.Nb_Col; ++k)
-            cadre(f, g.caseCombat(i, k), ligne.at(k - 1) == 1);
+            encadre(f, g.caseCombat(i, k), ligne.at(k - 1) == 1);
         for (R r : {R::Vict, R::Pts, R::Class})
-            cadre(f, g.caseResultat(i, r));
+            encadre(f, g.caseResultat(i, r));
         numeros << Texte{QString::number(i), g.caseNumero(i)};
     }
     tailles.numero = ecritColonne(f, numeros, true, false, false);
