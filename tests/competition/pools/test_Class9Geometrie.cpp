@@ -1,6 +1,9 @@
 // Where the cells of a pool block lie: the screen block (header of one unit,
 // no right label) and the printed one (header of 0.75 unit, right label).
 #include "competition/pools/PoolBlock.h"
+#include "competition/pools/SheetLayer.h"
+#include "platform/print/RecordingPrinter.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,36 @@ TEST(GeometrieBloc, PrintedBlockWithoutBeltWithRightLabel)
     expectRect(g.caseCombat(1, 1), 10 + 9.6 * u, 80 + 0.75 * v, u, 2 * v);
     expectRect(g.caseEtiquetteDroite(), 10 + (9.7 + 6 + 3) * u, 80, u, 70);
     EXPECT_NEAR(g.caseEtiquetteDroite().right(), bloc.right(), Tol);
+}
+
+// On paper the label is repeated, bold italic, in the right column; lines
+// after the last member keep only their number.
+TEST(GeometrieBloc, PrintedBlockDrawsTheRightLabelAndEmptyLines)
+{
+    TestServices ts;
+    RecordingPrinter printer;
+    printer.setScaleMode(6);
+    SheetLayer feuille([&] { return static_cast<Printer*>(&printer); }, ts.clock, SheetUnits::millimetres());
+    const GeometrieBlocPoule g(QRectF(5, 55, 190, 40), 4, true, true, 0.75);
+    const TextRows membres{{"7", "MARTIN", "Jean", "Dojo", "dj", "J", "7", "1"},
+                           {"9", "PETIT", "Paul", "Dojo", "dj", "V", "9", "2"}};
+    Dessine_Bloc_Poule(feuille, g, ContenuBlocPoule{membres, 2, QStringLiteral("B")});
+
+    const PrintCall* gauche = printer.findText(QStringLiteral("B"), 0);
+    const PrintCall* droite = printer.findText(QStringLiteral("B"), 1);
+    ASSERT_TRUE(gauche && droite) << printer.dump().toStdString();
+    EXPECT_TRUE(g.caseNumero(0).contains(QPointF(gauche->x, gauche->y)));
+    EXPECT_TRUE(g.caseEtiquetteDroite().contains(QPointF(droite->x, droite->y)));
+    EXPECT_TRUE(droite->font.bold);
+    EXPECT_TRUE(droite->font.italic);
+    // Lines 3 and 4 show their number and nothing else.
+    EXPECT_TRUE(printer.findText(QStringLiteral("4")));
+    EXPECT_TRUE(printer.findText(QStringLiteral("PETIT")));
+    int textesLigne4 = 0;
+    for (const PrintCall& c : printer.callsOfKind(PrintCallKind::Text))
+        if (g.caseNom(4).united(g.caseClub(4)).contains(QPointF(c.x, c.y)))
+            ++textesLigne4;
+    EXPECT_EQ(textesLigne4, 0);
 }
 
 } // namespace
