@@ -323,7 +323,7 @@ void Class8::entete(bool premier)
     const Printer* p = m_kit->dessin();
     if (!p)
         return;
-    const int type = Typ_Compet();
+    const int type = m_tableau.type;
     if (enPaysage) {
         Titre_Tableau(10, 10, 140, 20, type, m_tableau.table);
         Categorie_Tableau(10, 40, 140, 7, m_tableau.table);
