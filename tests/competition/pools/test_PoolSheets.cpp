@@ -346,6 +346,18 @@ TEST_F(PoolSheets, CancelledPrinterDialogPrintsNothingAndSaysNothing)
     EXPECT_EQ(kit.Imprimante(), nullptr);
 }
 
+TEST_F(PoolSheets, EngineErrorWhileReadingPrintsNothing)
+{
+    const int t = tableau({3});
+    db().dropTable(QStringLiteral("Tableaux"));
+    ts.dialogs.expectCritical();
+    c8.Impr_Tableau(qint16(t));
+    ASSERT_EQ(ts.dialogs.shown().size(), 1);
+    EXPECT_EQ(ts.dialogs.shown()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith(QStringLiteral("Erreur n°")));
+    EXPECT_EQ(kit.Imprimante(), nullptr);
+}
+
 // ---- Bad input -----------------------------------------------------------------------
 
 TEST_F(PoolSheets, PoolWithoutJudokasShowsItsHeaderOnly)
@@ -356,7 +368,7 @@ TEST_F(PoolSheets, PoolWithoutJudokasShowsItsHeaderOnly)
     EXPECT_EQ(p->texts(1).count(NomPrenom), 2);
     EXPECT_EQ(boites(*p, 1, 15 + 0.5 * unite(77, 0, false), 96.5), 1);
     EXPECT_EQ(lignes(*p, 1, 15, 96.5, 120), 0);
-    EXPECT_TRUE(p->texts(1).contains(QStringLiteral("Tableau n°1 (2 Pages)")) == false);
+    EXPECT_TRUE(p->texts(1).contains(QStringLiteral("Tableau n°1 (1 Page)")));
 }
 
 TEST_F(PoolSheets, PoolOfMoreThanSixPrintsEveryLine)
