@@ -37,9 +37,28 @@ void Class7::Dim_papier(bool paysage)
     Annuler = false;
     m_printer = std::move(printer);
     m_pages = 0;
+    orientation(paysage);
+    m_printer->setScaleMode(MillimetreScale);
+}
+
+void Class7::orientation(bool paysage)
+{
     Orientation_Page = paysage ? 2 : 1;
     m_printer->setOrientation(paysage ? PrinterOrientation::Landscape : PrinterOrientation::Portrait);
-    m_printer->setScaleMode(MillimetreScale);
+}
+
+void Class7::Suite_papier(bool paysage)
+{
+    if (!dessin())
+        return;
+    m_pages = 0;
+    orientation(paysage);
+}
+
+void Class7::Fin_Document()
+{
+    if (Printer* p = dessin())
+        p->endDoc();
 }
 
 void Class7::Format_Texte(const QString& police, qint16 taille, bool gras, bool italique,

@@ -43,16 +43,30 @@ public:
     // The user cancelled the last printer dialog.
     bool Annuler = false;
 
-    // Footers printed since the last printer chosen.
+    // Footers printed since the last printer chosen (or the last
+    // Suite_papier).
     qint16 Nb_Pages() const { return m_pages; }
     // The document being drawn, or nullptr before the first printer chosen.
-    // Callers end it (endDoc) after their last footer, or abandon it.
+    // Callers end it (endDoc, or Fin_Document) after their last footer, or
+    // abandon it.
     Printer* Imprimante() const { return m_printer.get(); }
+    // The printer to draw on, or nullptr when nothing may be drawn (no
+    // printer chosen yet, or the last dialog cancelled).
+    Printer* dessin() const;
+    // The club whose name and logos the pages show.
+    const ClubIdentity& Club() const { return m_club; }
 
     // Asks for the printer. Cancelled: Annuler and nothing else changes.
     // Chosen: a new document in the orientation asked, in millimetres, with
     // the page counter back to 0.
     void Dim_papier(bool paysage);
+    // Goes on in the document already chosen, without a dialog, for the
+    // next printout of a series: the pages to come take the orientation
+    // asked and the page counter starts again from 0. Call it on a fresh
+    // page (after a footer). Nothing happens while nothing may be drawn.
+    void Suite_papier(bool paysage);
+    // Ends the document (sends it) when one is being drawn.
+    void Fin_Document();
 
     // The font of the next texts: name, bold, size, underline, italic and
     // colour, set in that order.
@@ -76,8 +90,7 @@ public:
     void Logo_Vako(qint16 x, qint16 y, qint16 largeur, qint16 hauteur);
 
 private:
-    // The printer to draw on, or nullptr when nothing may be drawn.
-    Printer* dessin() const;
+    void orientation(bool paysage);
     void texteEn(double x, double y, const QString& texte);
     void image(const QImage& picture, double x, double y, double largeur, double hauteur);
 

@@ -2,6 +2,7 @@
 // grand-prix rule, and the writing of a creation in one transaction.
 #include "competition/pools/Class8.h"
 
+#include "app/pagekit/Class7.h"
 #include "common/EngineErrors.h"
 #include "competition/pools/CompetitionPools.h"
 #include "competition/pools/PoolStore.h"
@@ -25,7 +26,9 @@ int poulesParTableau(int p) { return qBound(1, p, 4); }
 } // namespace
 
 Class8::Class8(CompetitionPools& classe6)
-    : m_classe6(classe6), m_services(classe6.services()), m_regedit(classe6.services())
+    : m_classe6(classe6), m_services(classe6.services()), m_regedit(classe6.services()),
+      m_feuille([this] { return m_kit ? m_kit->dessin() : nullptr; }, classe6.services().clock,
+                SheetUnits::millimetres())
 {
 }
 
@@ -71,10 +74,8 @@ QList<qint16> Class8::Creation_Auto(const TextRows& list, qint16 cata, qint16 ca
         m_services.dialogs.confirmPoolCreation(QStringLiteral("Création des poules, Choix des paramètres"), n);
     const QList<qint16> tableaux = Crea_Poules_Auto(list, n, cata, catp, sexe);
     if (!tableaux.isEmpty() && m_impressions
-        && m_services.dialogs.askYesNo(QStringLiteral("Imprimer le ou les tableaux créés ?"), MsgIcon::Information)) {
-        for (const qint16 table : tableaux)
-            m_impressions->Impr_Tableau(table);
-    }
+        && m_services.dialogs.askYesNo(QStringLiteral("Imprimer le ou les tableaux créés ?"), MsgIcon::Information))
+        m_impressions->Impr_Tableaux(tableaux);
     return tableaux;
 }
 

@@ -9,12 +9,16 @@
 #include "competition/pools/ImpressionTableaux.h"
 #include "competition/pools/PoolLayout.h"
 #include "competition/pools/PoolSheetGrid.h"
+#include "competition/pools/PoolSheetPlans.h"
+#include "competition/pools/SheetLayer.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vako {
 
+class Class7;
 class CompetitionPools;
 
 // The dealing grid: R rows (positions in a pool) by C columns (pools); each
@@ -36,7 +40,7 @@ private:
     QList<qint16> m_cases;
 };
 
-class Class8 {
+class Class8 : public ImpressionTableaux {
 public:
     explicit Class8(CompetitionPools& classe6);
 
@@ -103,10 +107,63 @@ public:
     static QString Type_Tableau(int type) { return vako::Type_Tableau(type); }
     QString Type_Tableau_ID(int pool);
 
-    // The page kit that prints a table's pool sheets, set by the competition
-    // session; the automatic creation offers to print the tables it made
-    // only while one is set. Not owned.
+    // What prints the tables a creation made (the competition session
+    // hands this Class8 itself); the automatic creation offers to print
+    // them only while one is set. Not owned.
     void setImpressions(ImpressionTableaux* impressions) { m_impressions = impressions; }
+
+    // ---- Printing of the sheets (Class8_Printing.cpp, Class8_SheetParts.cpp) ----
+    // The page kit the sheets are drawn through (the competition window's
+    // Impressions); nothing is printed without one. Not owned.
+    void setPageKit(Class7* kit) { m_kit = kit; }
+    Class7* pageKit() const { return m_kit; }
+
+    // Layout state of the last block or elimination table drawn:
+    // millimetres of one grid unit, top of the next block of a friendly
+    // sheet, font sizes of the member lines, and per member line whether
+    // the club's short name was printed.
+    double UM_Horz = 0;
+    double UM_Vert = 0;
+    double Y_Debu = 0;
+    float Taille_Num = 0;
+    float Taille_Nom = 0;
+    float Taille_Prenom = 0;
+    float Taille_Gde = 0;
+    float Taille_Club = 0;
+    QList<bool> Use_Nom_Court;
+
+    // Prints every pool of the table: one printer choice, one document.
+    // A table that is gone or has no judoka is not printed (a notice says
+    // so); a cancelled printer dialog prints nothing and says nothing.
+    void Impr_Tableau(qint16 table);
+    // The tables in a row with one printer choice and into one document,
+    // each table keeping its orientation, page numbers and footers.
+    void Impr_Tableaux(const QList<qint16>& tableaux) override;
+    // One pool of the table being printed, placed by the competition type
+    // (index from 1, pools in order): the header and printer choice at the
+    // first, page breaks, and after the last the elimination table, the
+    // ranking box, the footer and the end of the document.
+    void Impr_Poule_Position(int nbPoules, const TextRows& membres, int nbMembres, qint16 table, qint16 poule,
+                             int judokasTableau, int index);
+    // One pool block (PoolBlock.h) of `lignes` lines.
+    void Poule(double x, double y, double largeur, double hauteur, const TextRows& membres, int nbMembres,
+               int lignes, bool colonneCeinture, const QString& etiquette, bool etiquetteDroite);
+    // Title, category and logos of the sheet; premier: the first page of
+    // the table, where the printer is chosen (or, in a series, the
+    // orientation of its pages set).
+    void Entete_Tableau(qint16 table, bool premier);
+    void Titre_Tableau(double x, double y, double largeur, double hauteur, int type, qint16 table);
+    void Categorie_Tableau(double x, double y, double largeur, double hauteur, qint16 table);
+    // Elimination table of `colonnes` stages, the entries labelled top to
+    // bottom; more than 14 stages cannot be drawn ("Impossible de dessinner
+    // le tableau !").
+    void Tableau_Imp(const QStringList& libelles, double x, double y, double largeur, double hauteur,
+                     int colonnes);
+    // The box of the final ranking (four places).
+    void Classement_Tableau(double x, double y, double largeur, double hauteur);
+
+    // The sheet layer the sheets are drawn with.
+    SheetLayer& Feuille() { return m_feuille; }
 
 private:
     // A candidate as the dealing sees him.
@@ -123,10 +180,47 @@ private:
     QList<qint16> creer(const PoolLayout& layout, const TextRows& list, int n, qint16 cata, qint16 catp,
                         bool sexe);
 
+    // ---- Printing ------------------------------------------------------------------
+    // What a table's sheets show, read before the printer is chosen.
+    struct TableauImprime {
+        qint16 table = 0;
+        bool existe = false;
+        int type = 0;                 // competition type
+        QString categorie;            // "Catégorie : ... ; ..."
+        QList<qint16> poules;
+        QList<TextRows> membres;      // per pool, in position order
+        int judokas = 0;
+    };
+    TableauImprime lireTableau(qint16 table);      // engine errors thrown
+    // The table being printed is `table` (read when it is not).
+    bool tableauCourant(qint16 table);
+    bool paysage() const;
+    void entete(bool premier);
+    int pageCourante() const;
+    void finTravail();
+    void pouleAmicaleSeule(const TextRows& membres, int n, qint16 poule);
+    void pouleAmicale(int nbPoules, const TextRows& membres, int n, qint16 poule, int index);
+    void pouleGrandPrix(int nbPoules, const TextRows& membres, int n, int judokas, int index);
+    void dessineGrandPrix(int index, double y, int lignes, const TextRows& membres, int n);
+    void finPlanGrandPrix(int dernier, int nbPoules);
+    void allerPage(int page, const QString& pied);
+    QString piedGrandPrix() const;
+    QString piedAmical() const;
+
     CompetitionPools& m_classe6;
     Services& m_services;
     Class10 m_regedit;
     ImpressionTableaux* m_impressions = nullptr;
+    Class7* m_kit = nullptr;
+    SheetLayer m_feuille;
+    TableauImprime m_tableau;
+    bool m_serie = false;         // the printer of a series is chosen
+    bool m_abandon = false;       // the printer dialog was cancelled
+    int m_pages = 1;              // pages of the table being printed
+    QList<PlaceBloc> m_blocs;     // friendly sheet: the place of each pool
+    PlanGrandPrix m_plan;         // youth grand prix: the plan of the table
+    bool m_ajuste = false;        // Poules_Ajust
+    int m_lignesPrecedentes = 0;  // lines of the last pool drawn
 };
 
 } // namespace vako

@@ -43,8 +43,7 @@ void Class9::Poule(float x, float y, float largeur, float hauteur, const TextRow
     SheetLayer feuille([this] { return static_cast<Printer*>(m_dessin.get()); }, services.clock,
                        SheetUnits::twips());
     m_geometrie.emplace(QRectF(x, y, largeur, hauteur), lignes, colonneCeinture, false, HauteurEnteteEcran);
-    ContenuBlocPoule contenu{membres, nbMembres, etiquette};
-    m_tailles = Dessine_Bloc_Poule(feuille, *m_geometrie, contenu);
+    m_tailles = Dessine_Bloc_Poule(feuille, *m_geometrie, membres, nbMembres, etiquette);
 
     // Rank entry: a box over the "Class" cell of every member line.
     m_saisie = saisie;
@@ -54,7 +53,7 @@ void Class9::Poule(float x, float y, float largeur, float hauteur, const TextRow
         const int n = std::min({nbMembres, m_geometrie->lignes(), int(membres.size())});
         const QList<QString> rangs = rangsStockes(membres, n);
         for (int i = 1; i <= n; ++i)
-            m_cases << CaseClassement{m_geometrie->caseResultat(i, GeometrieBlocPoule::Class),
+            m_cases << CaseClassement{m_geometrie->resultat(i, PoolBlockGeometry::Class),
                                       membres.at(i - 1).value(7).toInt(), rangs.value(i - 1)};
         NB_Lign = n;
     }

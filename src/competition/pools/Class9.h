@@ -61,14 +61,14 @@ public:
     // The drawing of the last pool; nullptr before the first.
     const RecordingPrinter* dessin() const { return m_dessin.get(); }
     // Its cells; nullopt before the first pool.
-    const std::optional<GeometrieBlocPoule>& geometrie() const { return m_geometrie; }
-    const TaillesBlocPoule& tailles() const { return m_tailles; }
+    const std::optional<PoolBlockGeometry>& geometrie() const { return m_geometrie; }
+    const PoolBlockSizes& tailles() const { return m_tailles; }
     // The last pool was opened for rank entry.
     bool saisieClassement() const { return m_saisie; }
     // Rank boxes of the member lines, top to bottom (rank entry mode only).
     const QList<CaseClassement>& casesClassement() const { return m_cases; }
     // Font size of the rank boxes, in points: the size fitted to the label.
-    float tailleClassement() const { return m_tailles.etiquette; }
+    float tailleClassement() const { return m_tailles.Taille_Etiquette; }
     // Member lines whose rank boxes are saved.
     int NB_Lign = 0;
 
@@ -89,8 +89,8 @@ private:
     CompetitionPools& m_classe6;
     PoolViewWindow* m_fenetre = nullptr;
     std::unique_ptr<RecordingPrinter> m_dessin;
-    std::optional<GeometrieBlocPoule> m_geometrie;
-    TaillesBlocPoule m_tailles;
+    std::optional<PoolBlockGeometry> m_geometrie;
+    PoolBlockSizes m_tailles;
     bool m_saisie = false;
     QList<CaseClassement> m_cases;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// What the pool creation asks of the page kit (Class7): the printing of one
-// table's pool sheets. The competition session hands it to the pool
-// creation once the page kit exists.
+// What the pool creation asks of the sheet printing: the tables it made,
+// printed in a row with one printer choice and into one document. The
+// competition session hands the pool printing (Class8) to the creation.
 
+#include <QList>
 #include <QtGlobal>
 
 namespace vako {
@@ -10,7 +11,7 @@ namespace vako {
 class ImpressionTableaux {
 public:
     virtual ~ImpressionTableaux() = default;
-    virtual void Impr_Tableau(qint16 table) = 0;
+    virtual void Impr_Tableaux(const QList<qint16>& tableaux) = 0;
 };
 
 } // namespace vako

@@ -1,8 +1,7 @@
 #include "competition/pools/PoolBlock.h"
 
+#include "competition/pools/PoolSheetGrid.h"
 #include "competition/pools/SheetLayer.h"
-
-#include <QColor>
 
 #include <algorithm>
 
@@ -11,181 +10,191 @@ namespace vako {
 namespace {
 
 const QString Arial = QStringLiteral("Arial");
-const QColor Noir(Qt::black);
-// Width of the gaps that set the fight columns apart, in units.
+// Widths of the columns, in units.
+constexpr double LargeurNumero = 0.5;
+constexpr double LargeurNom = 5;
+constexpr double LargeurCeinture = 1;
+constexpr double LargeurClub = 4;
 constexpr double Espace = 0.1;
-// The belt text is drawn smaller than the size that fits its cell.
+constexpr double LargeurCase = 1;
+// The belt text is printed smaller than the size that fills its cell.
 constexpr float ReductionCeinture = 0.75f;
 
-// The upper and lower halves of a cell.
-QRectF moitieHaute(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height() / 2}; }
-QRectF moitieBasse(const QRectF& r) { return {r.x(), r.y() + r.height() / 2, r.width(), r.height() / 2}; }
-
-// A text and the box it is centred in.
-struct Texte {
-    QString texte;
-    QRectF boite;
-};
-
-QList<SheetLayer::Case> cases(const QList<Texte>& textes)
+// Cells of a column of boxes, for one common size.
+QList<SheetLayer::Case> cases(const QStringList& textes, const QRectF& boite)
 {
-    QList<SheetLayer::Case> out;
-    out.reserve(textes.size());
-    for (const Texte& t : textes)
-        out << SheetLayer::Case{t.texte, float(t.boite.width()), float(t.boite.height())};
-    return out;
+    QList<SheetLayer::Case> liste;
+    for (const QString& t : textes)
+        liste << SheetLayer::Case{t, float(boite.width()), float(boite.height())};
+    return liste;
 }
 
-void ecrit(SheetLayer& f, const Texte& t, bool cadre)
+QRectF hautDe(const QRectF& r) { return QRectF(r.x(), r.y(), r.width(), r.height() / 2); }
+QRectF basDe(const QRectF& r) { return QRectF(r.x(), r.y() + r.height() / 2, r.width(), r.height() / 2); }
+
+void centre(SheetLayer& f, const QString& texte, const QRectF& r, bool cadre = false)
 {
-    f.Imp_TXT_Centre(t.texte, float(t.boite.x()), float(t.boite.y()), float(t.boite.width()),
-                     float(t.boite.height()), false, false, cadre);
+    f.Imp_TXT_Centre(texte, float(r.x()), float(r.y()), float(r.width()), float(r.height()), false, false, cadre);
 }
 
-// Texts sharing one size fitted to their boxes; returns the size.
-float ecritColonne(SheetLayer& f, const QList<Texte>& textes, bool gras, bool italique, bool cadre)
+void cadre(SheetLayer& f, const QRectF& r, bool gris = false)
 {
-    if (textes.isEmpty())
-        return 0;
-    const float taille = f.Format_Texte(cases(textes), Arial, gras, italique, false, Noir);
-    for (const Texte& t : textes)
-        ecrit(f, t, cadre);
-    return taille;
-}
-
-// The cell outlined in black, first filled with grey when `gris`.
-void encadre(SheetLayer& f, const QRectF& r, bool gris = false)
-{
-    f.Rectangle(float(r.x()), float(r.y()), float(r.width()), float(r.height()), Noir, gris, false, false);
+    f.Rectangle(float(r.x()), float(r.y()), float(r.width()), float(r.height()), Qt::black, gris, false, false);
 }
 
 } // namespace
 
-GeometrieBlocPoule::GeometrieBlocPoule(const QRectF& bloc, int lignes, bool colonneCeinture,
-                                       bool etiquetteDroite, double hauteurEntete)
-    : m_bloc(bloc), m_lignes(qMax(lignes, 0)), m_combats(int(Ordre_Combats(lignes).size())),
-      m_ceinture(colonneCeinture), m_etiquetteDroite(etiquetteDroite), m_hauteurEntete(hauteurEntete)
+PoolBlockGeometry::PoolBlockGeometry(double x, double y, double largeur, double hauteur, int lignes,
+                                     bool colonneCeinture, bool etiquetteDroite, double hauteurEntete)
+    : m_bloc(x, y, largeur, hauteur), m_x(x), m_y(y), m_lignes(qMax(lignes, 0)), m_combats(int(Ordre_Combats(lignes).size())),
+      m_ceinture(colonneCeinture), m_droite(etiquetteDroite)
 {
-    UM_Horz = UM_Horz_Poule(bloc.width(), m_combats, colonneCeinture, etiquetteDroite);
-    UM_Vert = UM_Vert_Poule(bloc.height(), m_lignes, hauteurEntete);
-    m_xNumero = 0;
-    m_xNom = 0.5;
-    m_xCeinture = m_xNom + 5;
-    m_xClub = m_xCeinture + (colonneCeinture ? 1 : 0);
-    m_xCombats = m_xClub + 4 + Espace;
-    m_xResultats = m_xCombats + m_combats + Espace;
-    m_xEtiquetteDroite = m_xResultats + 3;
+    m_uh = UM_Horz_Poule(largeur, m_combats, colonneCeinture, etiquetteDroite);
+    m_uv = UM_Vert_Poule(hauteur, qMax(m_lignes, 1), hauteurEntete);
+    m_hEntete = hauteurEntete * m_uv;
+    m_xNom = m_x + LargeurNumero * m_uh;
+    m_xCeinture = m_xNom + LargeurNom * m_uh;
+    m_xClub = m_xCeinture + (m_ceinture ? LargeurCeinture * m_uh : 0);
+    m_xCombats = m_xClub + (LargeurClub + Espace) * m_uh;
+    m_xResultats = m_xCombats + (m_combats + Espace) * m_uh;
+    m_xDroite = m_xResultats + 3 * LargeurCase * m_uh;
 }
 
-double GeometrieBlocPoule::haut(int rangee) const
+double PoolBlockGeometry::haut(int ligne) const
 {
-    return rangee <= 0 ? m_bloc.y() : m_bloc.y() + (m_hauteurEntete + 2.0 * (rangee - 1)) * UM_Vert;
+    return ligne == 0 ? m_y : m_y + m_hEntete + (ligne - 1) * 2 * m_uv;
 }
 
-double GeometrieBlocPoule::hauteur(int rangee) const
+double PoolBlockGeometry::hauteur(int ligne) const { return ligne == 0 ? m_hEntete : 2 * m_uv; }
+
+QRectF PoolBlockGeometry::cellule(int ligne, double x, double largeurUnites) const
 {
-    return (rangee <= 0 ? m_hauteurEntete : 2.0) * UM_Vert;
+    return QRectF(x, haut(ligne), largeurUnites * m_uh, hauteur(ligne));
 }
 
-QRectF GeometrieBlocPoule::cellule(int rangee, double colonne, double largeur) const
+QRectF PoolBlockGeometry::numero(int ligne) const { return cellule(ligne, m_x, LargeurNumero); }
+QRectF PoolBlockGeometry::nom(int ligne) const { return cellule(ligne, m_xNom, LargeurNom); }
+QRectF PoolBlockGeometry::ceinture(int ligne) const
 {
-    return {m_bloc.x() + colonne * UM_Horz, haut(rangee), largeur * UM_Horz, hauteur(rangee)};
+    return m_ceinture ? cellule(ligne, m_xCeinture, LargeurCeinture) : QRectF();
+}
+QRectF PoolBlockGeometry::club(int ligne) const { return cellule(ligne, m_xClub, LargeurClub); }
+QRectF PoolBlockGeometry::combat(int ligne, int colonne) const
+{
+    return cellule(ligne, m_xCombats + (colonne - 1) * LargeurCase * m_uh, LargeurCase);
+}
+QRectF PoolBlockGeometry::resultat(int ligne, int rang) const
+{
+    return cellule(ligne, m_xResultats + rang * LargeurCase * m_uh, LargeurCase);
+}
+QRectF PoolBlockGeometry::droite() const
+{
+    if (!m_droite)
+        return QRectF();
+    return QRectF(m_xDroite, m_y, LargeurCase * m_uh, m_hEntete + m_lignes * 2 * m_uv);
 }
 
-QRectF GeometrieBlocPoule::caseEtiquetteDroite() const
+PoolBlockSizes Dessine_Bloc_Poule(SheetLayer& f, const PoolBlockGeometry& bloc, const TextRows& membres,
+                                  int nbMembres, const QString& etiquette)
 {
-    if (!m_etiquetteDroite)
-        return {};
-    return {m_bloc.x() + m_xEtiquetteDroite * UM_Horz, m_bloc.y(), UM_Horz, m_bloc.height()};
-}
+    PoolBlockSizes tailles;
+    const int n = bloc.lignes();
+    const CasesTableau grille = Cases_Tableau(n);
+    const int inscrits = std::clamp<int>(qMin<qsizetype>(nbMembres, membres.size()), 0, n);
+    static const QStringList Resultats = {QStringLiteral("Vict."), QStringLiteral("Pts"), QStringLiteral("Class")};
 
-TaillesBlocPoule Dessine_Bloc_Poule(SheetLayer& f, const GeometrieBlocPoule& g, const ContenuBlocPoule& c)
-{
-    using R = GeometrieBlocPoule::Resultat;
-    TaillesBlocPoule tailles;
-    const CasesTableau grille = Cases_Tableau(g.lignes());
+    // Header row: the label, the name columns, the fights, the results.
+    tailles.Taille_Etiquette = f.Format_Texte(cases({etiquette}, bloc.numero(0)), Arial, true, false, false, Qt::black);
+    centre(f, etiquette, bloc.numero(0));
+    QList<QPair<QString, QRectF>> titres = {{QStringLiteral("NOM, Prénom"), bloc.nom(0)}};
+    if (bloc.colonneCeinture())
+        titres << qMakePair(QStringLiteral("Gde"), bloc.ceinture(0));
+    titres << qMakePair(QStringLiteral("Club, n°"), bloc.club(0));
+    QList<SheetLayer::Case> casesTitres;
+    for (const auto& [texte, r] : titres)
+        casesTitres << SheetLayer::Case{texte, float(r.width()), float(r.height())};
+    f.Format_Texte(casesTitres, Arial, true, false, false, Qt::black);
+    for (const auto& [texte, r] : titres)
+        centre(f, texte, r, true);
+    QStringList titresCombats;
+    for (const Combat& c : grille.combats)
+        titresCombats << c.titre();
+    f.Format_Texte(cases(titresCombats, bloc.combat(0, 1)), Arial, false, false, false, Qt::black);
+    for (int c = 1; c <= grille.Nb_Col; ++c)
+        centre(f, titresCombats[c - 1], bloc.combat(0, c), true);
+    f.Format_Texte(cases(Resultats, bloc.resultat(0, 0)), Arial, true, false, false, Qt::black);
+    for (int r = 0; r < 3; ++r)
+        centre(f, Resultats[r], bloc.resultat(0, r), true);
 
-    // Header row: the label alone without a frame, then the titles.
-    tailles.etiquette = ecritColonne(f, {{c.etiquette, g.caseNumero(0)}}, true, false, false);
-    QList<Texte> titres{{QStringLiteral("NOM, Prénom"), g.caseNom(0)}};
-    if (g.colonneCeinture())
-        titres << Texte{QStringLiteral("Gde"), g.caseCeinture(0)};
-    titres << Texte{QStringLiteral("Club, n°"), g.caseClub(0)};
-    ecritColonne(f, titres, true, false, true);
-    QList<Texte> combats;
-    for (int k = 1; k <= grille.Nb_Col; ++k)
-        combats << Texte{grille.combats.at(k - 1).titre(), g.caseCombat(0, k)};
-    ecritColonne(f, combats, false, false, true);
-    ecritColonne(f,
-                 {{QStringLiteral("Vict."), g.caseResultat(0, R::Vict)},
-                  {QStringLiteral("Pts"), g.caseResultat(0, R::Pts)},
-                  {QStringLiteral("Class"), g.caseResultat(0, R::Class)}},
-                 true, false, true);
-
-    // Body lines: every cell framed, the fights a line's judoka does not
-    // take part in greyed.
-    QList<Texte> numeros;
-    for (int i = 1; i <= g.lignes(); ++i) {
-        encadre(f, g.caseNumero(i));
-        encadre(f, g.caseNom(i));
-        if (g.colonneCeinture())
-            encadre(f, g.caseCeinture(i));
-        encadre(f, g.caseClub(i));
-        const QList<int>& ligne = grille.cases.at(i - 1);
-        for (int k = 1; k <= grille.Nb_Col; ++k)
-            encadre(f, g.caseCombat(i, k), ligne.at(k - 1) == 1);
-        for (R r : {R::Vict, R::Pts, R::Class})
-            encadre(f, g.caseResultat(i, r));
-        numeros << Texte{QString::number(i), g.caseNumero(i)};
-    }
-    tailles.numero = ecritColonne(f, numeros, true, false, false);
-
-    // The members, one per line from the top; further lines keep only their
-    // number.
-    const int membres = std::min({c.nbMembres, g.lignes(), int(c.membres.size())});
-    if (membres > 0) {
-        QList<Texte> noms, prenoms, ceintures, premiers;
-        QList<SheetLayer::CaseClub> clubs;
-        for (int i = 1; i <= membres; ++i) {
-            const TextRow& m = c.membres.at(i - 1);
-            noms << Texte{m.value(1), moitieHaute(g.caseNom(i))};
-            prenoms << Texte{m.value(2), moitieBasse(g.caseNom(i))};
-            if (g.colonneCeinture())
-                ceintures << Texte{m.value(5), g.caseCeinture(i)};
-            const QRectF club = moitieHaute(g.caseClub(i));
-            clubs << SheetLayer::CaseClub{m.value(4), float(club.width()), float(club.height()), m.value(3)};
-            premiers << Texte{m.value(0), moitieBasse(g.caseClub(i))};
-        }
-        // Surnames and first names share the smaller of their sizes.
-        tailles.nom = std::min(f.Format_Texte(cases(noms), Arial, false, false, false, Noir),
-                               f.Format_Texte(cases(prenoms), Arial, false, true, false, Noir));
-        f.Dim_Texte(Arial, tailles.nom, false, false, false, Noir);
-        for (const Texte& t : noms)
-            ecrit(f, t, false);
-        f.Dim_Texte(Arial, tailles.nom, false, true, false, Noir);
-        for (const Texte& t : prenoms)
-            ecrit(f, t, false);
-
-        if (!ceintures.isEmpty()) {
-            tailles.ceinture = ReductionCeinture * f.Format_Texte(cases(ceintures), Arial, false, false, false, Noir);
-            f.Dim_Texte(Arial, tailles.ceinture, false, false, false, Noir);
-            for (const Texte& t : ceintures)
-                ecrit(f, t, false);
-        }
-
-        const QStringList textesClubs = f.Format_Texte_Clubs(clubs, Arial, false, false, false, Noir);
-        tailles.club = f.Taille_Club;
-        for (int i = 1; i <= membres; ++i)
-            ecrit(f, {textesClubs.value(i - 1), moitieHaute(g.caseClub(i))}, false);
-        for (const Texte& t : premiers)
-            ecrit(f, t, false);
+    // Body lines, every cell outlined, the fights a line sits out in grey.
+    for (int ligne = 1; ligne <= n; ++ligne) {
+        cadre(f, bloc.numero(ligne));
+        cadre(f, bloc.nom(ligne));
+        if (bloc.colonneCeinture())
+            cadre(f, bloc.ceinture(ligne));
+        cadre(f, bloc.club(ligne));
+        for (int c = 1; c <= grille.Nb_Col; ++c)
+            cadre(f, bloc.combat(ligne, c), grille.cases[ligne - 1][c - 1] == 1);
+        for (int r = 0; r < 3; ++r)
+            cadre(f, bloc.resultat(ligne, r));
     }
 
-    if (g.etiquetteDroite()) {
-        const QRectF droite = g.caseEtiquetteDroite();
-        f.Format_Texte({{c.etiquette, float(droite.width()), float(droite.height())}}, Arial, true, true, false,
-                       Noir);
-        ecrit(f, {c.etiquette, droite}, false);
+    // Line numbers.
+    QStringList numeros;
+    for (int ligne = 1; ligne <= n; ++ligne)
+        numeros << QString::number(ligne);
+    if (n > 0) {
+        tailles.Taille_Num = f.Format_Texte(cases(numeros, bloc.numero(1)), Arial, true, false, false, Qt::black);
+        for (int ligne = 1; ligne <= n; ++ligne)
+            centre(f, numeros[ligne - 1], bloc.numero(ligne));
+    }
+    // The label again in a column at the right edge.
+    if (bloc.etiquetteDroite()) {
+        const QRectF r = bloc.droite();
+        f.Format_Texte(cases({etiquette}, r), Arial, true, true, false, Qt::black);
+        centre(f, etiquette, r);
+    }
+    if (inscrits == 0)
+        return tailles;
+
+    // Names: surname above, first name in italic below, one size for both.
+    QStringList noms, prenoms, ceintures, premiers;
+    QList<SheetLayer::CaseClub> clubs;
+    const QRectF demiClub = hautDe(bloc.club(1));
+    for (int i = 0; i < inscrits; ++i) {
+        const TextRow& m = membres[i];
+        noms << col(m, 2);
+        prenoms << col(m, 3);
+        ceintures << col(m, 6);
+        premiers << col(m, 1);
+        clubs << SheetLayer::CaseClub{col(m, 5), float(demiClub.width()), float(demiClub.height()), col(m, 4)};
+    }
+    const QRectF demiNom = hautDe(bloc.nom(1));
+    const float tailleNoms = f.Format_Texte(cases(noms, demiNom), Arial, false, false, false, Qt::black);
+    const float taillePrenoms = f.Format_Texte(cases(prenoms, demiNom), Arial, false, true, false, Qt::black);
+    tailles.Taille_Nom = tailles.Taille_Prenom = qMin(tailleNoms, taillePrenoms);
+    f.Dim_Texte(Arial, tailles.Taille_Nom, false, false, false, Qt::black);
+    for (int i = 0; i < inscrits; ++i)
+        centre(f, noms[i], hautDe(bloc.nom(i + 1)));
+    f.Dim_Texte(Arial, tailles.Taille_Prenom, false, true, false, Qt::black);
+    for (int i = 0; i < inscrits; ++i)
+        centre(f, prenoms[i], basDe(bloc.nom(i + 1)));
+
+    if (bloc.colonneCeinture()) {
+        tailles.Taille_Gde = ReductionCeinture
+            * f.Format_Texte(cases(ceintures, bloc.ceinture(1)), Arial, false, false, false, Qt::black);
+        f.Dim_Texte(Arial, tailles.Taille_Gde, false, false, false, Qt::black);
+        for (int i = 0; i < inscrits; ++i)
+            centre(f, ceintures[i], bloc.ceinture(i + 1));
+    }
+
+    // Club (name or short name) above, the member's number below.
+    const QStringList textesClubs = f.Format_Texte_Clubs(clubs, Arial, false, false, false, Qt::black);
+    tailles.Taille_Club = f.Taille_Club;
+    for (int i = 0; i < inscrits; ++i) {
+        centre(f, textesClubs[i], hautDe(bloc.club(i + 1)));
+        centre(f, premiers[i], basDe(bloc.club(i + 1)));
+        tailles.Use_Nom_Court << (textesClubs[i] != clubs[i].nom && textesClubs[i] == clubs[i].nom_court);
     }
     return tailles;
 }

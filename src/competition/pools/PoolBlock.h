@@ -1,13 +1,13 @@
 #pragma once
-// One pool block of a sheet: where its cells lie (header row, one body line
-// of two units per judoka line, fight cells and result cells) and its
-// drawing through the sheet layer. The printed sheet and the sheet on
-// screen differ only in the header height, the unit of the surface and the
-// right label.
+// One pool block of a sheet — header row, a line per judoka with his name,
+// belt and club, a column per fight greyed where the line's judoka does not
+// fight, and the result columns — drawn through the sheet layer, so that the
+// printed sheet and the sheet on screen share it. Only the header row's
+// height (in units) differs between the two.
 
 #include "competition/db/TextRows.h"
-#include "competition/pools/PoolSheetGrid.h"
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -15,75 +15,72 @@ namespace vako {
 
 class SheetLayer;
 
-// The cells of a block, in the units of the surface. Rows: 0 is the header,
-// 1..lignes the judoka lines.
-class GeometrieBlocPoule {
+// Where the columns and lines of a block lie.
+class PoolBlockGeometry {
 public:
-    // hauteurEntete: the header row height in units (0.75 on paper, 1 on
-    // screen). The fight columns follow from the line count.
-    GeometrieBlocPoule(const QRectF& bloc, int lignes, bool colonneCeinture, bool etiquetteDroite,
-                       double hauteurEntete);
-
-    double UM_Horz = 0;
-    double UM_Vert = 0;
-    int lignes() const { return m_lignes; }
-    int combats() const { return m_combats; }
-    bool colonneCeinture() const { return m_ceinture; }
-    bool etiquetteDroite() const { return m_etiquetteDroite; }
-    const QRectF& bloc() const { return m_bloc; }
+    // A block of `lignes` lines at (x, y) of that size; a block without
+    // lines is given the unit height of a block of one line (header only).
+    PoolBlockGeometry(double x, double y, double largeur, double hauteur, int lignes,
+                      bool colonneCeinture, bool etiquetteDroite, double hauteurEntete);
+    PoolBlockGeometry(const QRectF& bloc, int lignes, bool colonneCeinture, bool etiquetteDroite,
+                      double hauteurEntete)
+        : PoolBlockGeometry(bloc.x(), bloc.y(), bloc.width(), bloc.height(), lignes, colonneCeinture,
+                            etiquetteDroite, hauteurEntete) {}
 
     // The result cells, left to right.
     enum Resultat { Vict = 0, Pts = 1, Class = 2 };
 
-    QRectF caseNumero(int rangee) const { return cellule(rangee, m_xNumero, 0.5); }  // the label on row 0
-    QRectF caseNom(int rangee) const { return cellule(rangee, m_xNom, 5); }
-    // Empty without the belt column.
-    QRectF caseCeinture(int rangee) const { return m_ceinture ? cellule(rangee, m_xCeinture, 1) : QRectF(); }
-    QRectF caseClub(int rangee) const { return cellule(rangee, m_xClub, 4); }
-    // Fight column k, 1-based.
-    QRectF caseCombat(int rangee, int k) const { return cellule(rangee, m_xCombats + (k - 1), 1); }
-    QRectF caseResultat(int rangee, Resultat r) const { return cellule(rangee, m_xResultats + int(r), 1); }
-    // The column of the right label, the block's full height (empty without it).
-    QRectF caseEtiquetteDroite() const;
+    // The area the block was given.
+    QRectF bloc() const { return m_bloc; }
+
+    int lignes() const { return m_lignes; }
+    int combats() const { return m_combats; }
+    bool colonneCeinture() const { return m_ceinture; }
+    bool etiquetteDroite() const { return m_droite; }
+    double UM_Horz() const { return m_uh; }
+    double UM_Vert() const { return m_uv; }
+    double hauteurEntete() const { return m_hEntete; }
+
+    // Cells of the header row (ligne 0) or of body line 1..lignes.
+    QRectF numero(int ligne) const;
+    QRectF nom(int ligne) const;
+    QRectF ceinture(int ligne) const;   // empty without the belt column
+    QRectF club(int ligne) const;
+    QRectF combat(int ligne, int colonne) const;   // colonne from 1
+    // Result cells: 0 "Vict.", 1 "Pts", 2 "Class".
+    QRectF resultat(int ligne, int rang) const;
+    // The right label column, the block's whole height (empty without it).
+    QRectF droite() const;
 
 private:
-    // Top and height of a row.
-    double haut(int rangee) const;
-    double hauteur(int rangee) const;
-    QRectF cellule(int rangee, double colonne, double largeur) const;
+    double haut(int ligne) const;
+    double hauteur(int ligne) const;
+    QRectF cellule(int ligne, double x, double largeurUnites) const;
 
     QRectF m_bloc;
-    int m_lignes;
-    int m_combats;
-    bool m_ceinture;
-    bool m_etiquetteDroite;
-    double m_hauteurEntete;
-    // Left edges of the columns, in units from the block's left edge.
-    double m_xNumero = 0, m_xNom = 0, m_xCeinture = 0, m_xClub = 0, m_xCombats = 0, m_xResultats = 0,
-           m_xEtiquetteDroite = 0;
+    double m_x, m_y;
+    int m_lignes, m_combats;
+    bool m_ceinture, m_droite;
+    double m_uh, m_uv, m_hEntete;
+    double m_xNom, m_xCeinture, m_xClub, m_xCombats, m_xResultats, m_xDroite;
 };
 
-// What a block is drawn with.
-struct ContenuBlocPoule {
-    // The eight-field rows of Cherche_Judokas_ds_STab, by position.
-    TextRows membres;
-    int nbMembres = 0;          // the rows shown: line i shows member i while i <= nbMembres
-    QString etiquette;          // the label: top left cell, and the right column when drawn
+// Font sizes and club texts the last block was drawn with.
+struct PoolBlockSizes {
+    float Taille_Etiquette = 0;   // the label in the top left cell
+    float Taille_Num = 0;
+    float Taille_Nom = 0;
+    float Taille_Prenom = 0;
+    float Taille_Gde = 0;
+    float Taille_Club = 0;
+    // Per member line: the club's short name was printed instead of its name.
+    QList<bool> Use_Nom_Court;
 };
 
-// The font sizes a drawn block chose.
-struct TaillesBlocPoule {
-    float etiquette = 0;        // the label cell
-    float numero = 0;
-    float nom = 0;              // surnames and first names
-    float ceinture = 0;
-    float club = 0;             // club texts and the members' first fields
-};
-
-// Draws the block through the sheet layer: header, lines with their grey
-// fight cells, and the member texts. A block of more lines than a pool of
-// six fights as a pool of six, its further lines without fights.
-TaillesBlocPoule Dessine_Bloc_Poule(SheetLayer& feuille, const GeometrieBlocPoule& geometrie,
-                                    const ContenuBlocPoule& contenu);
+// Draws the block. membres: the eight-field member rows (id text, surname,
+// first name, club, club short name, belt, id, membership row), line i
+// showing row i; lines after the last member show only their number.
+PoolBlockSizes Dessine_Bloc_Poule(SheetLayer& feuille, const PoolBlockGeometry& bloc,
+                                  const TextRows& membres, int nbMembres, const QString& etiquette);
 
 } // namespace vako

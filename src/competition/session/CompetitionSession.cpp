@@ -3,14 +3,10 @@
 namespace vako {
 
 CompetitionSession::CompetitionSession(Services& services, CompetitionWindow* window)
-    : Classe6(services, window), Poules(Classe6)
+    : Classe6(services, window), Poules(Classe6), Impressions(services)
 {
-}
-
-void CompetitionSession::setImpressions(ImpressionTableaux* impressions)
-{
-    m_impressions = impressions;
-    Poules.setImpressions(impressions);
+    Poules.setPageKit(&Impressions);
+    Poules.setImpressions(&Poules);
 }
 
 } // namespace vako

@@ -179,6 +179,38 @@ TEST_F(PageKit, CancelledDialogKeepsCounterAndOrientationAndDrawsNothing)
     EXPECT_EQ(c7.Y_actuel, 250);
 }
 
+TEST_F(PageKit, NextPrintoutOfASeriesGoesOnInTheSameDocument)
+{
+    auto printer = choisir(true);
+    c7.pied(QStringLiteral("Poule n°1"));
+    c7.pied(QStringLiteral("Poule n°1"));
+    // The next printout: portrait pages, numbered from 1 again, no dialog.
+    c7.Suite_papier(false);
+    EXPECT_EQ(c7.Nb_Pages(), 0);
+    EXPECT_EQ(c7.Orientation_Page, 1);
+    EXPECT_EQ(c7.Imprimante(), printer.get());
+    c7.pied(QStringLiteral("Tableau n°2 (1 Page)"));
+    c7.Fin_Document();
+    EXPECT_TRUE(printer->ended());
+    ASSERT_EQ(printer->pageCount(), 3);
+    EXPECT_EQ(printer->pageOrientation(2), PrinterOrientation::Landscape);
+    EXPECT_EQ(printer->pageOrientation(3), PrinterOrientation::Portrait);
+    EXPECT_TRUE(printer->texts(3).contains(QStringLiteral("Page : 1")));
+    EXPECT_NEAR(printer->callsOnPage(3).last().x2, 210, Tol);   // the rule across the portrait page
+}
+
+TEST_F(PageKit, SeriesAfterACancelledDialogDrawsAndEndsNothing)
+{
+    auto printer = choisir(false);
+    ts.dialogs << Answer::printerCancelled();
+    c7.Dim_papier(false);
+    c7.Suite_papier(true);
+    c7.Fin_Document();
+    EXPECT_EQ(c7.Orientation_Page, 1);
+    EXPECT_FALSE(printer->ended());
+    EXPECT_EQ(c7.dessin(), nullptr);
+}
+
 TEST_F(PageKit, CancelledFirstDialogLeavesNothingToDrawOn)
 {
     ts.dialogs << Answer::printerCancelled();

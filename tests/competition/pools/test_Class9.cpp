@@ -93,10 +93,10 @@ TEST_F(Vue, PoolOfSixFillsTheAreaWithItsLinesAndTexts)
     EXPECT_EQ(ts.dialogs.busyDepth(), 0);
     ASSERT_TRUE(vue.dessin());
     ASSERT_TRUE(vue.geometrie());
-    const GeometrieBlocPoule& g = *vue.geometrie();
+    const PoolBlockGeometry& g = *vue.geometrie();
     EXPECT_EQ(g.bloc(), QRectF(QPointF(0, 0), kZone));
     EXPECT_EQ(g.lignes(), 6);
-    EXPECT_DOUBLE_EQ(g.UM_Vert, 4000.0 / 13);
+    EXPECT_DOUBLE_EQ(g.UM_Vert(), 4000.0 / 13);
 
     // The drawing is in twips on a page as large as the area.
     EXPECT_NEAR(dessin().printableSizeMm().width(), 10000 * MmParTwip, 1e-9);
@@ -107,7 +107,7 @@ TEST_F(Vue, PoolOfSixFillsTheAreaWithItsLinesAndTexts)
     // The label is the pool number, alone in the top left cell.
     const PrintCall* etiquette = dessin().findText(QString::number(p));
     ASSERT_TRUE(etiquette);
-    EXPECT_TRUE(g.caseNumero(0).contains(QPointF(etiquette->x, etiquette->y))) << dessin().dump().toStdString();
+    EXPECT_TRUE(g.numero(0).contains(QPointF(etiquette->x, etiquette->y))) << dessin().dump().toStdString();
 
     // Each line's surname in the upper half of its name cell, first name below.
     for (int i = 1; i <= 6; ++i) {
@@ -115,13 +115,13 @@ TEST_F(Vue, PoolOfSixFillsTheAreaWithItsLinesAndTexts)
         const QString nom = QStringList{"MARTIN", "PETIT", "DURAND", "LEFEBVRE", "MOREAU", "GARNIER"}[i - 1];
         const PrintCall* n = dessin().findText(nom);
         ASSERT_TRUE(n);
-        const QRectF cellule = g.caseNom(i);
+        const QRectF cellule = g.nom(i);
         EXPECT_GE(n->y, cellule.top());
         EXPECT_LE(n->y2, cellule.center().y() + 1);
         EXPECT_GE(n->x, cellule.left());
         EXPECT_LE(n->x2, cellule.right());
         // Five fights a line, ten grey cells.
-        EXPECT_EQ(grisDans(QRectF(g.caseCombat(i, 1).topLeft(), g.caseCombat(i, 15).bottomRight())), 10);
+        EXPECT_EQ(grisDans(QRectF(g.combat(i, 1).topLeft(), g.combat(i, 15).bottomRight())), 10);
     }
     // 15 fight headings in the order of a pool of 6.
     QStringList titres;
@@ -145,20 +145,21 @@ TEST_F(Vue, PoolWithoutMembersDrawsTheHeaderOnly)
     EXPECT_EQ(fenetre.montree, 1);
     EXPECT_EQ(textes(), (QStringList{QString::number(p), "NOM, Prénom", "Gde", "Club, n°", "Vict.", "Pts", "Class"}));
     EXPECT_EQ(grisDans(QRectF(QPointF(0, 0), kZone)), 0);
-    EXPECT_DOUBLE_EQ(vue.geometrie()->UM_Vert, 4000.0);
+    // Sized as a block of one line, as on paper: the header keeps its height.
+    EXPECT_DOUBLE_EQ(vue.geometrie()->UM_Vert(), 4000.0 / 3);
 }
 
 TEST_F(Vue, DamagedPoolOfSevenDrawsEveryLine)
 {
     const int p = poule({1, 2, 3, 4, 5, 6, 7});
     vue.Visualise_Poule(p, true);
-    const GeometrieBlocPoule& g = *vue.geometrie();
+    const PoolBlockGeometry& g = *vue.geometrie();
     EXPECT_EQ(g.lignes(), 7);
     EXPECT_EQ(g.combats(), 15);
     EXPECT_TRUE(textes().contains(QStringLiteral("7")));
     EXPECT_TRUE(textes().contains(QStringLiteral("ROUSSEL")));
     // The seventh line fights in no column.
-    EXPECT_EQ(grisDans(QRectF(g.caseCombat(7, 1).topLeft(), g.caseCombat(7, 15).bottomRight())), 15);
+    EXPECT_EQ(grisDans(QRectF(g.combat(7, 1).topLeft(), g.combat(7, 15).bottomRight())), 15);
     EXPECT_EQ(vue.casesClassement().size(), 7);
     EXPECT_EQ(vue.NB_Lign, 7);
 }
@@ -192,17 +193,17 @@ TEST_F(Vue, RankBoxesLieOverTheClassCellsAndShowTheStoredRanks)
     EXPECT_TRUE(vue.saisieClassement());
     EXPECT_EQ(vue.NB_Lign, 3);
     ASSERT_EQ(vue.casesClassement().size(), 3);
-    const GeometrieBlocPoule& g = *vue.geometrie();
+    const PoolBlockGeometry& g = *vue.geometrie();
     QStringList rangs;
     for (int i = 1; i <= 3; ++i) {
         const Class9::CaseClassement& c = vue.casesClassement().at(i - 1);
-        EXPECT_EQ(c.boite, g.caseResultat(i, GeometrieBlocPoule::Class));
+        EXPECT_EQ(c.boite, g.resultat(i, PoolBlockGeometry::Class));
         EXPECT_EQ(c.jtabId, i);
         rangs << c.rang;
     }
     EXPECT_EQ(rangs, (QStringList{"2", "", "1"}));
     EXPECT_GT(vue.tailleClassement(), 1);
-    EXPECT_FLOAT_EQ(vue.tailleClassement(), vue.tailles().etiquette);
+    EXPECT_FLOAT_EQ(vue.tailleClassement(), vue.tailles().Taille_Etiquette);
 }
 
 TEST_F(Vue, SavingStopsAtTheFirstBadRankAndClosesOnlyWhenAllAreSaved)

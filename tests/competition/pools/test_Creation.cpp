@@ -164,7 +164,12 @@ TEST_F(Creation, ButtonConfirmsCreatesThenOffersToPrint)
     amicale(4, 1);
     struct Impressions : ImpressionTableaux {
         QList<qint16> tableaux;
-        void Impr_Tableau(qint16 table) override { tableaux << table; }
+        int series = 0;
+        void Impr_Tableaux(const QList<qint16>& t) override
+        {
+            tableaux << t;
+            ++series;
+        }
     } impressions;
     QList<qint16>& imprimes = impressions.tableaux;
     c8.setImpressions(&impressions);
@@ -177,7 +182,9 @@ TEST_F(Creation, ButtonConfirmsCreatesThenOffersToPrint)
     EXPECT_EQ(ts.dialogs.shown()[0].count, 5);
     EXPECT_EQ(ts.dialogs.shown()[1].text, QStringLiteral("Imprimer le ou les tableaux créés ?"));
     EXPECT_EQ(ts.dialogs.shown()[1].icon, MsgIcon::Information);
+    // The tables created are handed over at once, to be printed in a row.
     EXPECT_EQ(imprimes, (QList<qint16>{1, 2}));
+    EXPECT_EQ(impressions.series, 1);
 
     // Without confirmation, answered No: nothing printed.
     ts.dialogs.clear();

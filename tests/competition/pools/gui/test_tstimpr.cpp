@@ -134,7 +134,7 @@ TEST_F(VueEcran, PoolOfSixIsPaintedWithItsGreyCells)
     // Sixty grey cells of a pool of six, and lines and texts in black.
     const auto& g = *poulesForm().geometrie();
     const double pxParTwip = vue()->logicalDpiX() / 1440.0;
-    const double celluleGrise = (g.UM_Horz * pxParTwip - 2) * (2 * g.UM_Vert * pxParTwip - 2);
+    const double celluleGrise = (g.UM_Horz() * pxParTwip - 2) * (2 * g.UM_Vert() * pxParTwip - 2);
     EXPECT_GT(gris, 60 * celluleGrise * 0.8);
     EXPECT_GT(noirs, 1000);
     EXPECT_EQ(poulesForm().dessin()->callsOfKind(PrintCallKind::Text).size(),
@@ -157,7 +157,7 @@ TEST_F(VueEcran, RanksOneTwoAStoreTwoAndShowTheMessage)
     // Each box covers the "Class" cell of its line.
     const double px = vue()->logicalDpiX() / 1440.0;
     for (int i = 1; i <= 3; ++i) {
-        const QRectF cellule = poulesForm().geometrie()->caseResultat(i, GeometrieBlocPoule::Class);
+        const QRectF cellule = poulesForm().geometrie()->resultat(i, PoolBlockGeometry::Class);
         const QRect boite = vue()->Text1.at(i - 1)->geometry();
         EXPECT_NEAR(boite.center().x(), cellule.center().x() * px, 1.5);
         EXPECT_NEAR(boite.center().y(), cellule.center().y() * px, 1.5);
