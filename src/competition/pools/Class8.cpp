@@ -5,6 +5,7 @@
 #include "app/pagekit/Class7.h"
 #include "common/EngineErrors.h"
 #include "competition/pools/CompetitionPools.h"
+#include "competition/pools/PoolParameterBounds.h"
 #include "competition/pools/PoolStore.h"
 #include "platform/db/Database.h"
 
@@ -15,13 +16,6 @@ namespace vako {
 namespace {
 
 const QString kTitreErreur = QStringLiteral("ERREUR !");
-
-// Pool-creation parameters outside the numbers the windows offer (a value
-// typed into the settings file, or 0 pools per table) are brought back into
-// range, so that a creation never divides by zero or makes pools of an
-// unknown size class.
-int judokasParPoule(int m) { return qBound(2, m, 6); }
-int poulesParTableau(int p) { return qBound(1, p, 4); }
 
 } // namespace
 

@@ -405,4 +405,11 @@ bool PoolStore::Cherche_Si_Judok_Ds_STab(int pool)
                   {pool});
 }
 
+int PoolStore::Derniere_Position(int pool)
+{
+    auto rs = db().openRecordset(QStringLiteral("SELECT MAX(JTAB_Indice) AS m FROM Judoka_ds_Stab WHERE JTAB_Stableau = ?"),
+                                 {pool});
+    return rs->eof() ? 0 : fieldInt(*rs, QStringLiteral("m"));
+}
+
 } // namespace vako

@@ -97,6 +97,9 @@ public:
     bool Cherche_Judokas_Deja_ds_Tab_Precis(int judoka, int pool);
     bool Cherche_Si_STab_ds_Tab(int table);
     bool Cherche_Si_Judok_Ds_STab(int pool);
+    // The highest position held in the pool, 0 when it has no member.
+    // Throws dao::DaoError.
+    int Derniere_Position(int pool);
 
     // Candidates of a pool creation: eleven texts per judoka (as
     // Cherche_Judoka), grouped by weight category, club name, surname.
