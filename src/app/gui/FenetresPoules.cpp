@@ -2,9 +2,32 @@
 
 #include "app/gui/MDIForm1.h"
 #include "competition/pools/Class10.h"
+#include "competition/pools/gui/Form19.h"
+#include "competition/pools/gui/Form24.h"
 #include "platform/dialogs/Services.h"
 
 namespace vako::gui {
+
+namespace {
+// The window W over the session's pool classes, brought forward when open.
+template <class W>
+void ouvreUneFois(MDIForm1& mdi)
+{
+    if (mdi.bringChildForward(W::staticMetaObject))
+        return;
+    mdi.showChild(new W(mdi.Classe6, mdi.Session.Poules, mdi.Session.Poules_Form));
+}
+} // namespace
+
+void ouvreNouvellePoule(MDIForm1& mdi)
+{
+    ouvreUneFois<Form19>(mdi);
+}
+
+void ouvreGestionTableaux(MDIForm1& mdi)
+{
+    ouvreUneFois<Form24>(mdi);
+}
 
 void ouvreParametresPoules(MDIForm1& mdi)
 {

@@ -270,14 +270,12 @@ void MDIForm1::mnuListeParClub_Click()
 
 void MDIForm1::mnuTableauxNouveau_Click()
 {
-    // Form19
-    fonctionNonDisponible(m_services.dialogs);
+    ouvreNouvellePoule(*this);
 }
 
 void MDIForm1::mnuTableauxGestion_Click()
 {
-    // Form24
-    fonctionNonDisponible(m_services.dialogs);
+    ouvreGestionTableaux(*this);
 }
 
 void MDIForm1::mnuTableauxParametres_Click()

@@ -260,8 +260,7 @@ TEST_F(MDIForm1Fixture, BulkDeletionsAskForConfirmation)
 TEST_F(MDIForm1Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
 {
     for (QAction* a : {window.mnuValiderPresence, window.mnuListeCataParClubs, window.mnuListeCataParPoids,
-                       window.mnuListeParClub, window.mnuTableauxNouveau, window.mnuTableauxGestion,
-                       window.mnuClubsScores}) {
+                       window.mnuListeParClub, window.mnuClubsScores}) {
         services.dialogs.clear();
         a->trigger();
         EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
