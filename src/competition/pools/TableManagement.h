@@ -19,6 +19,7 @@ class GestionTableaux {
 public:
     // vue: the pool view, nullptr when there is none.
     GestionTableaux(CompetitionPools& c6, Class8& poules, Class9* vue);
+    virtual ~GestionTableaux() = default;
 
     // ---- Lists ---------------------------------------------------------------------
     QList<LigneListe> Tableaux(int cata, bool sexe);
@@ -60,11 +61,15 @@ public:
     // removes no pool stops the deletion and cancels it.
     Recharge Supprime_Tableau(int table);
 
+protected:
+    // Deletes every pool without members, then every table without pools;
+    // throws dao::DaoError.
+    virtual void purge();
+
 private:
     Dialogs& ui() const;
     // Deletes the membership rows one by one; throws dao::DaoError.
     void videPoule(const QList<int>& lignes, const std::function<void()>& avance);
-    void purge();
     bool tableauExiste(int table);
 
     CompetitionPools& m_c6;
