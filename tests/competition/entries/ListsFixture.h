@@ -5,7 +5,10 @@
 
 #include "EntriesFixture.h"
 
+#include "app/ProgramFolders.h"
 #include "platform/print/RecordingPrinter.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -13,6 +16,12 @@ namespace vako::test {
 
 class ListsTest : public EntriesTest {
 protected:
+    void SetUp() override
+    {
+        // The settings file (points by rank) lives in the program folder.
+        QDir().mkpath(ProgramFolders::program());
+        EntriesTest::SetUp();
+    }
     dao::Database& db() { return c6.db(); }
 
     // A judoka of the Benjamin boys by default (belt 3, "Jaune").
