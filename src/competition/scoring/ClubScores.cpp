@@ -10,6 +10,11 @@
 
 namespace vako {
 
+QString ligneScore(int position, const TextRow& club)
+{
+    return QStringLiteral("%1e : %2 avec %3 Point(s)").arg(position).arg(col(club, 2), col(club, 3));
+}
+
 QList<ClubScores::Club> ClubScores::calcule(QList<Club> clubs, const QHash<int, int>& judokaClub,
                                             const QList<Membre>& membres, const std::array<qint16, 7>& points)
 {

@@ -18,6 +18,10 @@ namespace vako {
 // The largest score the club table can keep (a 16-bit field).
 constexpr int ScoreMaxEnregistrable = 32767;
 
+// The line of a club in the window of the scores: "{position}e : {club}
+// avec {score} Point(s)"; row (C_ID, C_Nom, score).
+QString ligneScore(int position, const TextRow& club);
+
 class ClubScores {
 public:
     // `nbClubs` receives the number of present clubs.
