@@ -140,9 +140,10 @@ TEST_F(ListPrintoutsTest, FootersOfATwoPageList)
                 pieds << QStringLiteral("p%1 %2").arg(c.page).arg(c.text);
         EXPECT_EQ(pieds, (QStringList{QStringLiteral("p1 ") + texteDonne, QStringLiteral("p2 ") + texteDonne.toUpper()}));
         // Nothing printed below the footer's rule.
-        for (const PrintCall& c : p->callsOfKind(PrintCallKind::Text))
+        for (const PrintCall& c : p->callsOfKind(PrintCallKind::Text)) {
             if (c.font.size != 8)
                 EXPECT_LT(c.y2, 297 - 7) << c.text.toStdString();
+        }
     }
 }
 
