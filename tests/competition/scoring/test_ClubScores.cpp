@@ -152,3 +152,53 @@ TEST_F(Scores, PrintedScores)
 }
 
 } // namespace
+
+#include "competition/entries/JudokaLists.h"
+#include "competition/entries/ListPrintouts.h"
+#include "platform/print/PdfPrinter.h"
+#include "support/FileSizeLimit.h"
+
+#include <QFile>
+
+namespace {
+
+// A full disk while the scores are written: the engine's message, no score
+// written, nothing listed.
+TEST_F(Scores, FullDiskWritesNoScore)
+{
+    db().execute(QStringLiteral("UPDATE Clubs SET C_Pts = 5"));
+    ts.dialogs.clear();
+    TextRows rows{{"x"}};
+    {
+        FileSizeLimit plein;
+        ASSERT_TRUE(plein.active());
+        ts.dialogs.expectCritical();
+        rows = c6.Calcule_Pts_Clubs();
+    }
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_EQ(c6.Nb_Clubs, 0);
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Erreur n°3026 : Espace disque insuffisant."});
+    for (int club = 1; club <= 3; ++club)
+        EXPECT_EQ(pointsStockes(club), 5);
+}
+
+// The scores and the list by club printed to real PDF files.
+TEST_F(Scores, PrintedToPdf)
+{
+    const QString scores = testRoot() + QStringLiteral("/scores.pdf");
+    const QString liste = testRoot() + QStringLiteral("/liste.pdf");
+    Class7 kit(ts.services);
+    ts.dialogs << Answer::printerChosen(std::make_shared<PdfPrinter>(scores));
+    const TextRows rows = c6.Calcule_Pts_Clubs();
+    IMPR_Clubs_Pts(kit, QStringLiteral("Scores des clubs"), rows, c6.Nb_Clubs);
+    ts.dialogs << Answer::printerChosen(std::make_shared<PdfPrinter>(liste));
+    ListPrintouts(kit, c6).IMPR_Liste_J_Club(QStringLiteral("Liste des judokas par club"),
+                                              c6.judokaLists().Cherche_Judokas({1, 2, 3, 4}), 4);
+    for (const QString& path : {scores, liste}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_TRUE(f.read(5).startsWith("%PDF")) << path.toStdString();
+    }
+}
+
+} // namespace

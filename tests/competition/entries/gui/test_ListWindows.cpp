@@ -192,6 +192,24 @@ TEST_F(ListWindows, Form27ListsEveryoneAndPrints)
     ASSERT_TRUE(p->ended());
     EXPECT_NE(p->findText(QStringLiteral("AUBRY")), nullptr);
     EXPECT_NE(p->findText(QStringLiteral("BENJAMINS")), nullptr);
+
+    // A right click on a judoka line shows his information; on a header, nothing.
+    ts.dialogs.clear();
+    emit w.lstJudokas->customContextMenuRequested(w.lstJudokas->visualItemRect(w.lstJudokas->item(1)).center());
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+    emit w.lstJudokas->customContextMenuRequested(w.lstJudokas->visualItemRect(w.lstJudokas->item(2)).center());
+    ASSERT_EQ(ts.dialogs.shown().size(), 1);
+    EXPECT_EQ(ts.dialogs.shown().at(0).title, QStringLiteral("Infos Judoka"));
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith(QStringLiteral("Numéro : 3\nNom : AUBRY")));
+
+    // The category box is filled again when it gets the focus.
+    db().execute(QStringLiteral("INSERT INTO Cata (CA_ID, CA_Nom, CA_Nom_M, CA_Nom_F, CA_Tps_M, CA_Tps_F) "
+                                "VALUES (4, 'Cadet', 'Cadets', 'Cadettes', -1, -1)"));
+    EXPECT_FALSE(comboTexts(w.cadre->cboCata).contains(QStringLiteral("Cadets")));
+    w.cmdImprimer->setFocus();
+    focus(w.cadre->cboCata);
+    EXPECT_TRUE(comboTexts(w.cadre->cboCata).contains(QStringLiteral("Cadets")));
+    EXPECT_EQ(w.cadre->cboCata->currentText(), QStringLiteral("Benjamins"));
 }
 
 // Unticked: present judokas only; ticked: the absent ones too, unselected.
