@@ -141,8 +141,9 @@ TEST_F(ListPrintoutsTest, FootersOfATwoPageList)
         EXPECT_EQ(pieds, (QStringList{QStringLiteral("p1 ") + texteDonne, QStringLiteral("p2 ") + texteDonne.toUpper()}));
         // Nothing printed below the footer's rule.
         for (const PrintCall& c : p->callsOfKind(PrintCallKind::Text)) {
-            if (c.font.size != 8)
+            if (c.font.size != 8) {
                 EXPECT_LT(c.y2, 297 - 7) << c.text.toStdString();
+            }
         }
     }
 }
