@@ -23,13 +23,7 @@ Form27::Form27(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(
     setWindowTitle(QStringLiteral("Impression et consultation de la liste des judokas"));
     cadre = new CadreCategorie(c6);
     lstJudokas = new ListeJudokas(c6);
-    lblNombre = new QLabel(QStringLiteral("0"));
-    cmdImprimer = new QPushButton(QStringLiteral("Imprimer"));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(new QLabel(QStringLiteral("Nombre de judokas trouvés")));
-    bas->addWidget(lblNombre);
-    bas->addStretch();
-    bas->addWidget(cmdImprimer);
+    QHBoxLayout* bas = ligneNombreEtImprimer(lblNombre, cmdImprimer);
     auto* l = new QVBoxLayout(this);
     l->addWidget(cadre);
     l->addWidget(lstJudokas);

@@ -31,13 +31,7 @@ Form34::Form34(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(
     // Present judokas are shown selected: the selection is the list's, not
     // the user's.
     lstJudokas->setSelectionMode(QAbstractItemView::MultiSelection);
-    lblNombre = new QLabel(QStringLiteral("0"));
-    cmdImprimer = new QPushButton(QStringLiteral("Imprimer"));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(new QLabel(QStringLiteral("Nombre de judokas trouvés")));
-    bas->addWidget(lblNombre);
-    bas->addStretch();
-    bas->addWidget(cmdImprimer);
+    QHBoxLayout* bas = ligneNombreEtImprimer(lblNombre, cmdImprimer);
     auto* l = new QVBoxLayout(this);
     l->addWidget(cadre);
     l->addWidget(chkTous);

@@ -22,13 +22,7 @@ Form39::Form39(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(
     setWindowTitle(QStringLiteral("Liste des judokas d'un club"));
     cadre = new CadreModeRecherche(c6);
     lstJudokas = new ListeJudokas(c6);
-    lblNombre = new QLabel(QStringLiteral("0"));
-    cmdImprimer = new QPushButton(QStringLiteral("Imprimer"));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(new QLabel(QStringLiteral("Nombre de judokas trouvés")));
-    bas->addWidget(lblNombre);
-    bas->addStretch();
-    bas->addWidget(cmdImprimer);
+    QHBoxLayout* bas = ligneNombreEtImprimer(lblNombre, cmdImprimer);
     auto* l = new QVBoxLayout(this);
     l->addWidget(cadre);
     l->addWidget(lstJudokas);

@@ -28,13 +28,7 @@ Form65::Form65(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(
     cadre = new CadreCategorie(c6);
     auto* trouves = new QGroupBox(QStringLiteral("Judokas trouvés"));
     lstJudokas = new ListeJudokas(c6);
-    lblNombre = new QLabel(QStringLiteral("0"));
-    cmdImprimer = new QPushButton(QStringLiteral("Imprimer"));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(new QLabel(QStringLiteral("Nombre de judokas trouvés")));
-    bas->addWidget(lblNombre);
-    bas->addStretch();
-    bas->addWidget(cmdImprimer);
+    QHBoxLayout* bas = ligneNombreEtImprimer(lblNombre, cmdImprimer);
     auto* lt = new QVBoxLayout(trouves);
     lt->addWidget(lstJudokas);
     lt->addLayout(bas);

@@ -3,6 +3,10 @@
 #include "common/EngineErrors.h"
 #include "competition/entries/CompetitionEntries.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
 namespace vako::gui {
 
 namespace {
@@ -43,6 +47,18 @@ int ListeJudokas::poule(int row) const
 {
     const QListWidgetItem* i = item(row);
     return i ? i->data(RolePoule).toInt() : -1;
+}
+
+QHBoxLayout* ligneNombreEtImprimer(QLabel*& nombre, QPushButton*& imprimer)
+{
+    nombre = new QLabel(QStringLiteral("0"));
+    imprimer = new QPushButton(QStringLiteral("Imprimer"));
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(new QLabel(QStringLiteral("Nombre de judokas trouvés")));
+    bas->addWidget(nombre);
+    bas->addStretch();
+    bas->addWidget(imprimer);
+    return bas;
 }
 
 } // namespace vako::gui

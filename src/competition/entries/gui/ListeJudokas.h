@@ -7,6 +7,10 @@
 
 #include <QListWidget>
 
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
 namespace vako {
 class CompetitionEntries;
 }
@@ -27,5 +31,9 @@ public:
 private:
     CompetitionEntries& m_c6;
 };
+
+// The line under a judoka list: "Nombre de judokas trouvés", the count
+// ("0") and "Imprimer".
+QHBoxLayout* ligneNombreEtImprimer(QLabel*& nombre, QPushButton*& imprimer);
 
 } // namespace vako::gui
