@@ -45,6 +45,14 @@ Form65::Form65(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c6(
     connect(cmdImprimer, &QPushButton::clicked, this, [this] { Imprimer_Click(); });
 }
 
+Form65::~Form65()
+{
+    if (fenetrePresence) {
+        fenetrePresence->close();
+        emit presenceEnCours(false);
+    }
+}
+
 Dialogs& Form65::ui() const
 {
     return m_c6.services().dialogs;

@@ -27,6 +27,8 @@ class Form65 : public QWidget {
     Q_OBJECT
 public:
     explicit Form65(CompetitionEntries& c6, QWidget* parent = nullptr);
+    // The judoka window of a validation goes with the list it belongs to.
+    ~Form65() override;
 
     CadreCategorie* cadre = nullptr;
     ListeJudokas* lstJudokas = nullptr;

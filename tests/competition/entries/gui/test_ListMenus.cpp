@@ -95,6 +95,20 @@ TEST(ListMenus, EachWindowOnceAndThePresenceFlag)
     seule<Form17>(mdi.mdiArea, n);
     EXPECT_EQ(n, 0);
 
+    // The presence list closed while a judoka is being validated: his
+    // window goes too and the flag falls.
+    ASSERT_TRUE(mdi.Classe6.Modifie_Judoka(1, QStringLiteral("MARTIN"), QStringLiteral("Paul"), 3, 29,
+                                           QStringLiteral("#INCONNUE#"), 1, false, 1, 1, false));
+    presence->charge();
+    presence->valide(1);
+    EXPECT_TRUE(mdi.Valider_Presence);
+    presence->close();
+    settle();
+    EXPECT_FALSE(mdi.Valider_Presence);
+    seule<Form17>(mdi.mdiArea, n);
+    EXPECT_EQ(n, 0);
+    ts.dialogs.clear();
+
     // "&Fermer" closes them all.
     ts.dialogs << Answer::yes();
     mdi.mnuFermer->trigger();
