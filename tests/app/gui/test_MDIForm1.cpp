@@ -259,9 +259,7 @@ TEST_F(MDIForm1Fixture, BulkDeletionsAskForConfirmation)
 // The items whose window is not built yet say so.
 TEST_F(MDIForm1Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
 {
-    for (QAction* a : {window.mnuValiderPresence, window.mnuListeCataParClubs, window.mnuListeCataParPoids,
-                       window.mnuListeParClub, window.mnuTableauxNouveau, window.mnuTableauxGestion,
-                       window.mnuClubsScores}) {
+    for (QAction* a : {window.mnuTableauxNouveau, window.mnuTableauxGestion}) {
         services.dialogs.clear();
         a->trigger();
         EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
