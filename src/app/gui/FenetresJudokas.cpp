@@ -4,6 +4,10 @@
 #include "competition/entries/gui/Form15.h"
 #include "competition/entries/gui/Form16.h"
 #include "competition/entries/gui/Form17.h"
+#include "competition/entries/gui/Form27.h"
+#include "competition/entries/gui/Form34.h"
+#include "competition/entries/gui/Form39.h"
+#include "competition/entries/gui/Form65.h"
 #include "competition/entries/gui/Importer_Judokas.h"
 
 namespace vako::gui {
@@ -26,6 +30,29 @@ void ouvreModifierJudoka(MDIForm1& mdi)
 void ouvreSupprimerJudoka(MDIForm1& mdi)
 {
     mdi.showChildOnce<Form16>();
+}
+
+void ouvreValiderPresence(MDIForm1& mdi)
+{
+    if (mdi.bringChildForward(Form65::staticMetaObject))
+        return;
+    Form65* w = mdi.showChildOnce<Form65>();
+    QObject::connect(w, &Form65::presenceEnCours, &mdi, [&mdi](bool enCours) { mdi.Valider_Presence = enCours; });
+}
+
+void ouvreListeCataParClubs(MDIForm1& mdi)
+{
+    mdi.showChildOnce<Form27>();
+}
+
+void ouvreListeCataParPoids(MDIForm1& mdi)
+{
+    mdi.showChildOnce<Form34>();
+}
+
+void ouvreListeParClub(MDIForm1& mdi)
+{
+    mdi.showChildOnce<Form39>();
 }
 
 } // namespace vako::gui

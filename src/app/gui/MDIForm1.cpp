@@ -1,6 +1,7 @@
 #include "app/gui/MDIForm1.h"
 
 #include "app/gui/FonctionNonDisponible.h"
+#include "app/gui/FenetresClubs.h"
 #include "app/gui/FenetresJudokas.h"
 #include "app/gui/FenetresPoules.h"
 #include "app/gui/FenetresReferences.h"
@@ -244,26 +245,22 @@ void MDIForm1::mnuJudokasSupprimer_Click()
 
 void MDIForm1::mnuValiderPresence_Click()
 {
-    // Form65
-    fonctionNonDisponible(m_services.dialogs);
+    ouvreValiderPresence(*this);
 }
 
 void MDIForm1::mnuListeCataParClubs_Click()
 {
-    // Form27
-    fonctionNonDisponible(m_services.dialogs);
+    ouvreListeCataParClubs(*this);
 }
 
 void MDIForm1::mnuListeCataParPoids_Click()
 {
-    // Form34
-    fonctionNonDisponible(m_services.dialogs);
+    ouvreListeCataParPoids(*this);
 }
 
 void MDIForm1::mnuListeParClub_Click()
 {
-    // Form39
-    fonctionNonDisponible(m_services.dialogs);
+    ouvreListeParClub(*this);
 }
 
 // ---- "&Tableaux" -----------------------------------------------------------------
@@ -292,8 +289,7 @@ void MDIForm1::mnuClubsGestion_Click()
 
 void MDIForm1::mnuClubsScores_Click()
 {
-    // Form23
-    fonctionNonDisponible(m_services.dialogs);
+    ouvreScores(*this);
 }
 
 // ---- "&Catégories" ---------------------------------------------------------------

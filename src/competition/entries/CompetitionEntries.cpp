@@ -1,5 +1,6 @@
 #include "competition/entries/CompetitionEntries.h"
 
+#include "competition/entries/JudokaLists.h"
 #include "competition/entries/JudokaRegister.h"
 
 namespace vako {
@@ -7,6 +8,7 @@ namespace vako {
 CompetitionEntries::CompetitionEntries(Services& services, CompetitionWindow* window)
     : CompetitionFile(services, window)
     , m_judokaRegister(std::make_unique<JudokaRegister>(*this, services, geography(), referenceData()))
+    , m_judokaLists(std::make_unique<JudokaLists>(*this, *m_judokaRegister))
     , Nb_Judokas(m_judokaRegister->Nb_Judokas)
     , ID_New_Judoka(m_judokaRegister->ID_New_Judoka)
 {
@@ -50,5 +52,10 @@ TextRows CompetitionEntries::Charge_Judokas_liste(int club, int departement, int
     return m_judokaRegister->Charge_Judokas_liste(club, departement, region, tous);
 }
 int CompetitionEntries::Cherche_Judokas_Deja_ds_Tab(int judoka) { return m_judokaRegister->Cherche_Judokas_Deja_ds_Tab(judoka); }
+
+TextRows CompetitionEntries::Lst_Judoka_1Cata_Par_Club(int cata, bool sexe)
+{
+    return m_judokaLists->Lst_Judoka_1Cata_Par_Club(cata, sexe);
+}
 
 } // namespace vako

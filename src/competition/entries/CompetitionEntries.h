@@ -10,16 +10,25 @@
 
 namespace vako {
 
+class JudokaLists;
 class JudokaRegister;
+class PoolQueries;
 
 class CompetitionEntries : public CompetitionFile {
     std::unique_ptr<JudokaRegister> m_judokaRegister;
+    std::unique_ptr<JudokaLists> m_judokaLists;
+    PoolQueries* m_poolQueries = nullptr;
 
 public:
     explicit CompetitionEntries(Services& services, CompetitionWindow* window = nullptr);
     ~CompetitionEntries() override;
 
     JudokaRegister& judokaRegister() { return *m_judokaRegister; }
+    JudokaLists& judokaLists() { return *m_judokaLists; }
+    // What the lists read of the tables and pools, set by the facade above;
+    // nullptr while none is set. Not owned.
+    PoolQueries* poolQueries() const { return m_poolQueries; }
+    void setPoolQueries(PoolQueries* queries) { m_poolQueries = queries; }
 
     // Counts and numbers kept by the register.
     int& Nb_Judokas;
@@ -49,6 +58,10 @@ public:
     TextRows Charge_Judokas_fct_nom(const QString& nom, const QString& prenom);
     TextRows Charge_Judokas_liste(int club, int departement, int region, bool tous);
     int Cherche_Judokas_Deja_ds_Tab(int judoka);
+
+    // ---- Competition lists ----------------------------------------------
+    // Forwarded to JudokaLists (JudokaLists.h).
+    TextRows Lst_Judoka_1Cata_Par_Club(int cata, bool sexe);
 
 protected:
     int& judokasCount() override { return Nb_Judokas; }

@@ -1,9 +1,16 @@
 #include "competition/session/Class6.h"
 
 #include "common/EngineErrors.h"
+#include "competition/pools/PoolSheetGrid.h"
+#include "competition/scoring/ClubScores.h"
 #include "platform/db/Database.h"
 
 namespace vako {
+
+Class6::Class6(Services& services, CompetitionWindow* window) : CompetitionPools(services, window)
+{
+    setPoolQueries(this);
+}
 
 // ---- Bulk deletions --------------------------------------------------------
 
@@ -42,5 +49,26 @@ void Class6::Menu_Supprimer_Toutes_Les_Poules()
         reportEngineError(ui, e);
     }
 }
+
+// ---- Club scores -------------------------------------------------------------
+
+TextRows Class6::Calcule_Pts_Clubs()
+{
+    return ClubScores(*this, services(), Nb_Clubs).Calcule_Pts_Clubs();
+}
+
+// ---- PoolQueries ---------------------------------------------------------------
+
+TextRows Class6::Lst_Judoka_Pour_Crea_Poule(int cata, bool sexe, int poids, bool inclure_deja_places, bool tous)
+{
+    return CompetitionPools::Lst_Judoka_Pour_Crea_Poule(cata, sexe, poids, inclure_deja_places, tous);
+}
+TextRows Class6::Cherche_Judokas_Deja_ds_Tab(int judoka, bool detail)
+{
+    return CompetitionPools::Cherche_Judokas_Deja_ds_Tab(judoka, detail);
+}
+TextRow Class6::Cherche_STab_proprietes(int pool) { return CompetitionPools::Cherche_STab_proprietes(pool); }
+TextRow Class6::Cherche_Tab(int table) { return CompetitionPools::Cherche_Tab(table); }
+QString Class6::Type_Tableau(int type) { return vako::Type_Tableau(type); }
 
 } // namespace vako

@@ -256,13 +256,19 @@ TEST_F(MDIForm1Fixture, BulkDeletionsAskForConfirmation)
                                    "Confirmation de suppression de tous les sportifs"}));
 }
 
-// The items whose window is not built yet say so.
-TEST_F(MDIForm1Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
+// The items of "&Tableaux" open their window once: a second choice brings
+// it forward.
+TEST_F(MDIForm1Fixture, TableauxItemsOpenTheirWindowOnce)
 {
-    for (QAction* a : {window.mnuValiderPresence, window.mnuListeCataParClubs, window.mnuListeCataParPoids,
-                       window.mnuListeParClub, window.mnuClubsScores}) {
+    openCompetition();
+    for (QAction* a : {window.mnuTableauxNouveau, window.mnuTableauxGestion}) {
         services.dialogs.clear();
         a->trigger();
-        EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
+        a->trigger();
+        EXPECT_TRUE(services.dialogs.shown().isEmpty()) << a->text().toStdString();
     }
+    QStringList titres;
+    for (QMdiSubWindow* sub : window.mdiArea->subWindowList())
+        titres << sub->widget()->windowTitle();
+    EXPECT_EQ(titres, (QStringList{"Nouvelle poule", "Modification des tableaux"}));
 }

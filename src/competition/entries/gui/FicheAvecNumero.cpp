@@ -3,6 +3,7 @@
 #include "common/EngineErrors.h"
 #include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaEntryRules.h"
+#include "competition/entries/gui/Form33.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
 #include <QFocusEvent>
@@ -36,7 +37,7 @@ FicheAvecNumero::FicheAvecNumero(CompetitionEntries& c6, QWidget* parent) : QWid
 
     txtNumero->installEventFilter(this);
     connect(cmdOK, &QPushButton::clicked, this, [this] { OK_Click(); });
-    // "Liste...": the judoka list window is not part of these windows yet.
+    connect(cmdListe, &QPushButton::clicked, this, [this] { Liste_Click(); });
 
     sansErreurMoteur(ui(), [this] { fiche->vide(false); });
 }
@@ -50,6 +51,16 @@ void FicheAvecNumero::videTout()
 {
     fiche->vide(false);
     txtNumero->clear();
+}
+
+void FicheAvecNumero::Liste_Click()
+{
+    Form33 liste(m_c6, this);
+    liste.exec();
+    if (m_c6.ID_Judoka == -1)
+        return;
+    txtNumero->setText(QString::number(m_c6.ID_Judoka));
+    OK_Click();
 }
 
 void FicheAvecNumero::OK_Click()

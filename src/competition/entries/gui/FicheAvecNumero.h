@@ -30,6 +30,9 @@ public:
 
     // "OK": shows the judoka of the number box, or "Judoka non trouvé !".
     void OK_Click();
+    // "Liste...": the judoka picker (Form33), modal; the judoka chosen is
+    // put in the number box and shown.
+    void Liste_Click();
     // Empties the frames and the number box.
     void videTout();
 

@@ -4,6 +4,9 @@
 #include "common/EngineErrors.h"
 #include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaEntryRules.h"
+#include "competition/entries/PoolQueries.h"
+#include "competition/entries/gui/FenetreFille.h"
+#include "competition/entries/gui/Form108.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
 #include <QCheckBox>
@@ -23,7 +26,8 @@ Form17::Form17(CompetitionEntries& c6, QWidget* parent) : FicheAvecNumero(c6, pa
     cmdTableau = new QPushButton(QStringLiteral("Tableau..."));
     cmdTableau->setFocusPolicy(Qt::NoFocus);
     (new QHBoxLayout(tableau))->addWidget(cmdTableau);
-    // "Tableau...": the window of the judoka's pools is not part of these windows yet.
+    cmdTableau->setEnabled(c6.poolQueries() != nullptr);
+    connect(cmdTableau, &QPushButton::clicked, this, [this] { Tableau_Click(); });
 
     cmdEnregistrer = new QPushButton(QStringLiteral("Enregistrer"));
     cmdEnregistrer->setAutoDefault(true);
@@ -47,6 +51,18 @@ void Form17::judokaCharge(const TextRow& judoka)
     Q_UNUSED(judoka);
     if (modePresence())
         fiche->chkPresent->setChecked(true);   // refused with a message at weight 0
+}
+
+void Form17::Tableau_Click()
+{
+    if (txtNumero->text().isEmpty())
+        return;
+    auto* f = new Form108(m_c6);
+    f->ID_Judoka = txtNumero->text().toInt();
+    f->Nom_Judoka = fiche->txtNom->text();
+    f->Prenom_judokas = fiche->txtPrenom->text();
+    f->Form_Load();
+    montreFenetreFille(this, f);
 }
 
 bool Form17::enregistre(int id)

@@ -24,6 +24,8 @@ public:
     bool modePresence() const { return static_cast<bool>(m_apresPresence); }
 
     void Enregistrer_Click();
+    // "Tableau...": with a number entered, the judoka's tables (Form108).
+    void Tableau_Click();
 
 protected:
     void judokaCharge(const TextRow& judoka) override;
