@@ -42,7 +42,7 @@ QList<LigneListe> ConstructionManuelle::Charge_Candidats(int cata, bool sexe, in
     ChargeListe1 = true;
     Liste_Judokas = m_c6.Lst_Judoka_Pour_Crea_Poule(cata, sexe, catp, inclureDejaPlaces, false);
     Nb_Judokas = int(Liste_Judokas.size());
-    QList<LigneListe> lignes = Lignes_Candidats(m_c6, Liste_Judokas, cata, sexe);
+    QList<LigneListe> lignes = Lignes_Candidats(m_c6, Liste_Judokas);
     ChargeListe1 = false;
 
     m_charges = true;

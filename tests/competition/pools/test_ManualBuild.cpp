@@ -49,21 +49,30 @@ TEST_F(ManualBuild, CandidateLinesGroupedByWeightThenClub)
 {
     const QList<LigneListe> lignes = b.Charge_Candidats(1, false, -2, false);
     EXPECT_EQ(b.Nb_Judokas, 8);
-    // Clubs by name: DOJO DU LAC before JUDO CLUB DE LA VALLEE.
-    const QStringList attendu{QString(), " >>> -30Kg <<<", "  --  Dojo Du Lac  --"};
-    const QStringList obtenu = textes(lignes);
-    ASSERT_GE(obtenu.size(), 3);
-    EXPECT_EQ(obtenu.mid(0, 3), attendu) << obtenu.join('|').toStdString();
-    // One line per judoka, his id as item data, headings -1, shown selected when present.
-    EXPECT_TRUE(obtenu[3].startsWith("6: GARNIER Jean -30Kg ")) << obtenu[3].toStdString();
-    EXPECT_TRUE(obtenu[3].endsWith(" #INCONNUE#"));
+    // Weight categories lightest first, clubs by name, judokas by surname.
+    EXPECT_EQ(textes(lignes), (QStringList{QString(),
+                                           " >>> -30Kg <<<",
+                                           "  --  DOJO DU LAC  --",
+                                           "6: GARNIER Jean -30Kg Jaune #INCONNUE#",
+                                           "4: LEROY Jean -30Kg Jaune #INCONNUE#",
+                                           "2: PETIT Jean -30Kg Jaune #INCONNUE#",
+                                           "  --  JUDO CLUB DE LA VALLEE  --",
+                                           "3: DURAND Jean -30Kg Jaune #INCONNUE#",
+                                           "1: MARTIN Jean -30Kg Jaune #INCONNUE#",
+                                           "5: MOREAU Jean -30Kg Jaune #INCONNUE#",
+                                           "  (6 judokas)",
+                                           QString(),
+                                           " >>> -34Kg <<<",
+                                           "  --  ARTS MARTIAUX  --",
+                                           "8: BLANC Jean -34Kg Jaune #INCONNUE#",
+                                           "  --  JUDO CLUB DE LA VALLEE  --",
+                                           "7: FAURE Jean -34Kg Jaune #INCONNUE#",
+                                           "  (2 judokas)"}));
+    // Judoka lines carry the id and are shown selected (present); the others -1.
     EXPECT_EQ(lignes[3].id, 6);
-    EXPECT_TRUE(lignes[3].selectionnee);
-    EXPECT_EQ(lignes[1].id, -1);
-    EXPECT_EQ(obtenu.count("  (6 judokas)"), 1);
-    EXPECT_EQ(obtenu.count("  (2 judokas)"), 1);
-    EXPECT_EQ(obtenu.count(" >>> -34Kg <<<"), 1);
-    EXPECT_EQ(obtenu.last(), "  (2 judokas)");
+    EXPECT_TRUE(lignes[3].choisie);
+    for (int i : {0, 1, 2, 10})
+        EXPECT_EQ(lignes[i].id, -1) << i;
     EXPECT_EQ(ConstructionManuelle::Titre_Candidats(lignes), "Judokas Trouvés : 8");
 }
 

@@ -20,7 +20,7 @@ void remplitLignes(QListWidget* liste, const QList<LigneListe>& lignes)
     remplitListe(liste, converties);
     const QSignalBlocker bloque(liste);
     for (int i = 0; i < lignes.size(); ++i)
-        if (lignes.at(i).selectionnee)
+        if (lignes.at(i).choisie)
             liste->item(i)->setSelected(true);
 }
 
