@@ -2,6 +2,7 @@
 
 #include "app/gui/MDIForm1.h"
 #include "competition/pools/Class10.h"
+#include "competition/pools/Class9.h"
 #include "competition/pools/gui/Form19.h"
 #include "competition/pools/gui/Form24.h"
 #include "platform/dialogs/Services.h"
@@ -18,6 +19,21 @@ void ouvreUneFois(MDIForm1& mdi)
     mdi.showChild(new W(mdi.Classe6, mdi.Session.Poules, mdi.Session.Poules_Form));
 }
 } // namespace
+
+void EcransPoules::Visualise_Poule(int pool)
+{
+    m_mdi.Poules_Form().Visualise_Poule(pool, false);
+}
+
+void EcransPoules::Modifie_Tableau(int table, int pool, int judoka)
+{
+    auto* fenetre = static_cast<Form24*>(m_mdi.bringChildForward(Form24::staticMetaObject));
+    if (!fenetre) {
+        fenetre = new Form24(m_mdi.Classe6, m_mdi.Session.Poules, m_mdi.Session.Poules_Form);
+        m_mdi.showChild(fenetre);
+    }
+    fenetre->Restreint(table, pool, judoka);
+}
 
 void ouvreNouvellePoule(MDIForm1& mdi)
 {

@@ -41,6 +41,8 @@ MDIForm1::MDIForm1(Services& services, QWidget* parent)
     m_poulesForm = std::make_unique<Class9>(Classe6);
     Session.Poules_Form = m_poulesForm.get();
     m_vuePoules = new tstimpr(*m_poulesForm, m_services.dialogs, this);
+    m_ecransPoules = std::make_unique<EcransPoules>(*this);
+    Classe6.setPoolScreens(m_ecransPoules.get());
     Active_menus(false);
 }
 
@@ -52,6 +54,7 @@ MDIForm1::~MDIForm1()
     // The view's window before the view it shows.
     delete m_vuePoules;
     Session.Poules_Form = nullptr;
+    Classe6.setPoolScreens(nullptr);
     Classe6.setWindow(nullptr);
 }
 

@@ -23,6 +23,7 @@ struct Services;
 
 namespace vako::gui {
 
+class EcransPoules;
 class tstimpr;
 
 class MDIForm1 : public QMainWindow, public CompetitionWindow {
@@ -159,6 +160,7 @@ private:
     Services& m_services;
     std::unique_ptr<Class9> m_poulesForm;
     tstimpr* m_vuePoules = nullptr;
+    std::unique_ptr<EcransPoules> m_ecransPoules;   // what the judoka windows open of the pool screens
     bool m_ending = false;
 };
 

@@ -13,11 +13,13 @@ namespace vako {
 class JudokaLists;
 class JudokaRegister;
 class PoolQueries;
+class PoolScreens;
 
 class CompetitionEntries : public CompetitionFile {
     std::unique_ptr<JudokaRegister> m_judokaRegister;
     std::unique_ptr<JudokaLists> m_judokaLists;
     PoolQueries* m_poolQueries = nullptr;
+    PoolScreens* m_poolScreens = nullptr;
 
 public:
     explicit CompetitionEntries(Services& services, CompetitionWindow* window = nullptr);
@@ -29,6 +31,10 @@ public:
     // nullptr while none is set. Not owned.
     PoolQueries* poolQueries() const { return m_poolQueries; }
     void setPoolQueries(PoolQueries* queries) { m_poolQueries = queries; }
+    // The pool screens the judoka windows open, set by the competition
+    // window; nullptr while none is set. Not owned.
+    PoolScreens* poolScreens() const { return m_poolScreens; }
+    void setPoolScreens(PoolScreens* screens) { m_poolScreens = screens; }
 
     // Counts and numbers kept by the register.
     int& Nb_Judokas;

@@ -6,6 +6,7 @@
 #include "competition/entries/ListLines.h"
 #include "competition/entries/ListTexts.h"
 #include "competition/entries/PoolQueries.h"
+#include "competition/entries/PoolScreens.h"
 #include "competition/entries/gui/ListeJudokas.h"
 
 #include <QGridLayout>
@@ -32,15 +33,33 @@ Form108::Form108(CompetitionEntries& c6, QWidget* parent) : QWidget(parent), m_c
     lj->addWidget(lblNumero, 0, 2);
     lstTableaux = new ListeJudokas(c6, false);
     cmdModifier = new QPushButton(QStringLiteral("Modifier"));
-    // The table management window is not built yet.
-    cmdModifier->setEnabled(false);
+    cmdModifier->setEnabled(m_c6.poolScreens() != nullptr);
     auto* l = new QVBoxLayout(this);
     l->addWidget(judoka);
     l->addWidget(lstTableaux);
     l->addWidget(cmdModifier, 0, Qt::AlignRight);
     setFixedSize(520, 320);
-    // A double click on a line will show its pool once the pool view
-    // exists; until then it does nothing.
+    connect(lstTableaux, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { Tableau_DoubleClick(lstTableaux->row(item)); });
+    connect(cmdModifier, &QPushButton::clicked, this, [this] { Modifier_Click(); });
+}
+
+void Form108::Tableau_DoubleClick(int row)
+{
+    PoolScreens* ecrans = m_c6.poolScreens();
+    const int poule = lstTableaux->poule(row);
+    if (ecrans && poule != -1)
+        sansErreurMoteur(m_c6.services().dialogs, [&] { ecrans->Visualise_Poule(poule); });
+}
+
+void Form108::Modifier_Click()
+{
+    PoolScreens* ecrans = m_c6.poolScreens();
+    const int row = lstTableaux->currentRow();
+    const int table = lstTableaux->numero(row);
+    const int poule = lstTableaux->poule(row);
+    if (ecrans && table != -1 && poule != -1)
+        sansErreurMoteur(m_c6.services().dialogs, [&] { ecrans->Modifie_Tableau(table, poule, ID_Judoka); });
 }
 
 void Form108::Form_Load()

@@ -1,7 +1,9 @@
 #pragma once
-// Form108 ("Tableau(x) du judoka"): the tables and pools a judoka is in.
-// Showing a pool (double click) and changing it ("Modifier") wait for the
-// pool view and the table management window: "Modifier" is disabled.
+// Form108 ("Tableau(x) du judoka"): the tables and pools a judoka is in. A
+// double click shows a line's pool in the pool view; "Modifier" opens the
+// table management window reduced to the line's table, pool and judoka.
+// Both go through the pool screens the competition window sets; without
+// them "Modifier" is disabled.
 
 #include <QWidget>
 
@@ -33,6 +35,9 @@ public:
 
     // Shows the judoka set above and his tables.
     void Form_Load();
+    // Double click on line `row`.
+    void Tableau_DoubleClick(int row);
+    void Modifier_Click();
 
 private:
     CompetitionEntries& m_c6;

@@ -2,6 +2,7 @@
 
 #include "common/EngineErrors.h"
 #include "competition/entries/CompetitionEntries.h"
+#include "competition/entries/gui/Form33.h"
 #include "competition/pools/JudokaParNumero.h"
 
 #include <QHBoxLayout>
@@ -16,8 +17,6 @@ Form104::Form104(CompetitionEntries& c6, QWidget* parent) : QDialog(parent), m_c
     setModal(true);
     cmdListe = new QPushButton(QStringLiteral("La liste"));
     cmdListe->setObjectName(QStringLiteral("cmdListe"));
-    // The judoka list to pick from is not part of the program yet.
-    cmdListe->setEnabled(false);
     cmdNumero = new QPushButton(QStringLiteral("Du numéro"));
     cmdNumero->setObjectName(QStringLiteral("cmdNumero"));
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"));
@@ -26,6 +25,7 @@ Form104::Form104(CompetitionEntries& c6, QWidget* parent) : QDialog(parent), m_c
     boutons->addWidget(cmdListe);
     boutons->addWidget(cmdNumero);
     boutons->addWidget(cmdAnnuler);
+    connect(cmdListe, &QPushButton::clicked, this, [this] { Liste_Click(); });
     connect(cmdNumero, &QPushButton::clicked, this, [this] { Numero_Click(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     m_c6.ID_Judoka = -1;
@@ -35,6 +35,15 @@ void Form104::Numero_Click()
 {
     m_c6.ID_Judoka = -1;
     sansErreurMoteur(m_c6.services().dialogs, [&] { m_c6.ID_Judoka = Judoka_Du_Numero(m_c6); });
+    if (m_c6.ID_Judoka != -1)
+        accept();
+}
+
+void Form104::Liste_Click()
+{
+    // The judoka list sets ID_Judoka on a double click, -1 when closed.
+    Form33 liste(m_c6, this);
+    liste.exec();
     if (m_c6.ID_Judoka != -1)
         accept();
 }

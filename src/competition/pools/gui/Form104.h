@@ -1,7 +1,7 @@
 #pragma once
 // Form104: window "Ajouter à partir de ...", where the judoka to add to a
-// pool is picked by his number (or, later, from the judoka list). The id
-// chosen is left in ID_Judoka, -1 when none.
+// pool is picked from the judoka list or by his number. The id chosen is
+// left in ID_Judoka, -1 when none.
 
 #include <QDialog>
 
@@ -25,6 +25,7 @@ public:
     QPushButton* cmdNumero = nullptr;    // "Du numéro"
     QPushButton* cmdAnnuler = nullptr;   // "Annuler"
 
+    void Liste_Click();
     void Numero_Click();
 
 private:

@@ -125,6 +125,29 @@ void Form24::videListes()
     }
 }
 
+void Form24::Restreint(int table, int pool, int judoka)
+{
+    sansErreurMoteur(ui(), [&] {
+        const TextRow t = m_c6.Cherche_Tab(table);
+        if (col(t, 1).isEmpty())
+            return;
+        const bool sexe = col(t, 3) == QLatin1String("-1");
+        const int cata = col(t, 2).toInt();
+        {
+            const QSignalBlocker bloque(optFeminin);
+            (sexe ? optFeminin : optMasculin)->setChecked(true);
+        }
+        cboCata->setSexe(sexe);
+        cboCata->setCurrentIndex(cboCata->findData(cata));
+        fraRecherche->setEnabled(false);
+        videListes();
+        remplitLignes(lstTableaux, Lignes_Tableaux(m_c6, cata, sexe, table));
+        lstTableaux->setCurrentRow(0);   // lists the pools
+        if (choisitId(lstPoules, pool))
+            choisitId(lstMembres, judoka);
+    });
+}
+
 void Form24::Cata_Choisie()
 {
     videListes();
@@ -154,7 +177,12 @@ void Form24::rechargePoules(int garder)
     if (table != -1)
         sansErreurMoteur(ui(), [&] { lignes = m_gestion.Poules(table); });
     remplitLignes(lstPoules, lignes);
-    if (choisitId(lstPoules, garder))
+    bool choisie = false;
+    {
+        const QSignalBlocker bloque(lstPoules);
+        choisie = choisitId(lstPoules, garder);
+    }
+    if (choisie)
         Poule_Choisie();
 }
 

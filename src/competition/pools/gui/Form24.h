@@ -54,6 +54,11 @@ public:
     QPushButton* cmdSupprimerTableau = nullptr;
     QPushButton* cmdPoints = nullptr;
 
+    // Reduced to one table (from the judoka's tables): the search frame
+    // disabled, the table as the only table, its pools listed, the pool and
+    // the judoka chosen.
+    void Restreint(int table, int pool, int judoka);
+
     int tableauChoisi() const;
     int pouleChoisie() const;
     int membreChoisi() const;
