@@ -1,7 +1,6 @@
 #include "competition/pools/gui/Form24.h"
 
 #include "common/EngineErrors.h"
-#include "competition/db/gui/ListeLignes.h"
 #include "competition/pools/CompetitionPools.h"
 #include "competition/pools/gui/Form104.h"
 #include "competition/pools/gui/TableScreenControls.h"
@@ -107,9 +106,11 @@ Form24::Form24(CompetitionPools& c6, Class8& poules, Class9* vue, QWidget* paren
 
 Dialogs& Form24::ui() { return m_c6.services().dialogs; }
 
-int Form24::tableauChoisi() const { return idCourant(lstTableaux); }
-int Form24::pouleChoisie() const { return idCourant(lstPoules); }
-int Form24::membreChoisi() const { return idCourant(lstMembres); }
+// The line made current, by a click or the keyboard (its selection follows
+// only after the signal of the change).
+int Form24::tableauChoisi() const { return idLigne(lstTableaux->currentItem()); }
+int Form24::pouleChoisie() const { return idLigne(lstPoules->currentItem()); }
+int Form24::membreChoisi() const { return idLigne(lstMembres->currentItem()); }
 
 void Form24::sexeChange()
 {

@@ -4,6 +4,7 @@
 #include "competition/db/gui/ListeLignes.h"
 #include "competition/pools/CompetitionPools.h"
 
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 
 namespace vako::gui {
@@ -19,6 +20,9 @@ void remplitLignes(QListWidget* liste, const QList<LigneListe>& lignes)
     }
     remplitListe(liste, converties);
     const QSignalBlocker bloque(liste);
+    const QSignalBlocker bloqueSelection(liste->selectionModel());
+    // No line is chosen until the user chooses one.
+    liste->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     for (int i = 0; i < lignes.size(); ++i)
         if (lignes.at(i).choisie)
             liste->item(i)->setSelected(true);

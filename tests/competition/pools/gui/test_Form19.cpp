@@ -28,87 +28,88 @@ protected:
         judoka(7, QStringLiteral("FAURE"), 1, 33);
         judoka(8, QStringLiteral("ROUX"), 1, 30, true);
         ts.dialogs.clear();
-        ASSERT_TRUE(showActive(f));
+        f = std::make_unique<Form19>(mdi.Classe6, mdi.Session.Poules, mdi.Session.Poules_Form);
+        ASSERT_TRUE(showActive(*f));
     }
 
     // Benjamins, then the weight line of that text.
     void choisitPoids(const QString& poids)
     {
-        choisitCategorie(f.cboCata, QStringLiteral("Benjamins"));
-        const int i = ligne(f.lstCatp, poids);
+        choisitCategorie(f->cboCata, QStringLiteral("Benjamins"));
+        const int i = ligne(f->lstCatp, poids);
         ASSERT_GE(i, 0);
-        clickLine(f.lstCatp, i);
+        clickLine(f->lstCatp, i);
     }
     int ligneJudoka(int id)
     {
-        for (int i = 0; i < f.lstJudokas->count(); ++i)
-            if (gui::idLigne(f.lstJudokas->item(i)) == id)
+        for (int i = 0; i < f->lstJudokas->count(); ++i)
+            if (gui::idLigne(f->lstJudokas->item(i)) == id)
                 return i;
         return -1;
     }
 
-    Form19 f{mdi.Classe6, mdi.Session.Poules, mdi.Session.Poules_Form};
+    std::unique_ptr<Form19> f;
 };
 
 TEST_F(Form19Test, ManualBuildMainPath)
 {
-    EXPECT_EQ(f.windowTitle(), "Nouvelle poule");
-    EXPECT_EQ(comboTexts(f.cboCata), QStringList{"Benjamins"});
-    choisitCategorie(f.cboCata, QStringLiteral("Benjamins"));
-    EXPECT_EQ(lines(f.lstCatp), (QStringList{"-30 Kg", "-34 Kg", "Toutes Cat."}));
-    for (QPushButton* b : {f.cmdNouveauTableau, f.cmdNouvellePoule, f.Command1})
+    EXPECT_EQ(f->windowTitle(), "Nouvelle poule");
+    EXPECT_EQ(comboTexts(f->cboCata), QStringList{"Benjamins"});
+    choisitCategorie(f->cboCata, QStringLiteral("Benjamins"));
+    EXPECT_EQ(lines(f->lstCatp), (QStringList{"-30 Kg", "-34 Kg", "Toutes Cat."}));
+    for (QPushButton* b : {f->cmdNouveauTableau, f->cmdNouvellePoule, f->Command1})
         EXPECT_FALSE(b->isEnabled());
 
-    clickLine(f.lstCatp, 0);
-    EXPECT_EQ(f.fraJudokas->title(), "Judokas Trouvés : 6");
-    EXPECT_EQ(lines(f.lstJudokas).mid(0, 3),
+    clickLine(f->lstCatp, 0);
+    EXPECT_EQ(f->fraJudokas->title(), "Judokas Trouvés : 6");
+    EXPECT_EQ(lines(f->lstJudokas).mid(0, 3),
               (QStringList{QString(), " >>> -30Kg <<<", "  --  DOJO DU LAC  --"}));
-    EXPECT_TRUE(f.Command1->isEnabled());
-    EXPECT_FALSE(f.cmdNouveauTableau->isEnabled());
-    EXPECT_EQ(f.lblTableau->text(), "-");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_FALSE(f->cmdNouveauTableau->isEnabled());
+    EXPECT_EQ(f->lblTableau->text(), "-");
 
     // A click on the list enables "Nouveau Tableau".
-    clickLine(f.lstJudokas, ligneJudoka(1));
-    ASSERT_TRUE(f.cmdNouveauTableau->isEnabled());
+    clickLine(f->lstJudokas, ligneJudoka(1));
+    ASSERT_TRUE(f->cmdNouveauTableau->isEnabled());
     ts.dialogs << Answer::yes();
-    f.cmdNouveauTableau->click();
-    EXPECT_EQ(f.lblTableau->text(), "1");
-    ASSERT_TRUE(f.cmdNouvellePoule->isEnabled());
-    f.cmdNouvellePoule->click();
-    EXPECT_EQ(f.lblPoule->text(), "1");
-    EXPECT_EQ(f.lblJudoka->text(), "0");
-    EXPECT_EQ(lines(f.lstPoules), QStringList{"Poule n° 1, 0 Judoka(s)"});
+    f->cmdNouveauTableau->click();
+    EXPECT_EQ(f->lblTableau->text(), "1");
+    ASSERT_TRUE(f->cmdNouvellePoule->isEnabled());
+    f->cmdNouvellePoule->click();
+    EXPECT_EQ(f->lblPoule->text(), "1");
+    EXPECT_EQ(f->lblJudoka->text(), "0");
+    EXPECT_EQ(lines(f->lstPoules), QStringList{"Poule n° 1, 0 Judoka(s)"});
 
     // Placed by double click: his line leaves the list.
-    doubleClic(f.lstJudokas, ligneJudoka(1));
-    doubleClic(f.lstJudokas, ligneJudoka(3));
+    doubleClic(f->lstJudokas, ligneJudoka(1));
+    doubleClic(f->lstJudokas, ligneJudoka(3));
     EXPECT_EQ(ligneJudoka(1), -1);
     EXPECT_EQ(ligneJudoka(3), -1);
-    EXPECT_EQ(f.lblJudoka->text(), "2");
-    EXPECT_FALSE(f.Command1->isEnabled());
-    EXPECT_EQ(lines(f.lstPoules), QStringList{"Poule n° 1, 2 Judoka(s)"});
+    EXPECT_EQ(f->lblJudoka->text(), "2");
+    EXPECT_FALSE(f->Command1->isEnabled());
+    EXPECT_EQ(lines(f->lstPoules), QStringList{"Poule n° 1, 2 Judoka(s)"});
     EXPECT_TRUE(ts.dialogs.notices().isEmpty()) << ts.dialogs.notices().join('|').toStdString();
 
     // A click on a pool shows it while the current pool has judokas.
-    clickLine(f.lstPoules, 0);
+    clickLine(f->lstPoules, 0);
     EXPECT_TRUE(mdi.vuePoules()->isVisible());
     EXPECT_FALSE(vue().saisieClassement());
     mdi.vuePoules()->close();
-    showActive(f);
+    showActive(*f);
 
     // A heading line places nobody.
-    doubleClic(f.lstJudokas, 1);
-    EXPECT_EQ(f.lblJudoka->text(), "2");
+    doubleClic(f->lstJudokas, 1);
+    EXPECT_EQ(f->lblJudoka->text(), "2");
 }
 
 TEST_F(Form19Test, SecondTableWithoutJudokaIsRefused)
 {
     choisitPoids(QStringLiteral("-30 Kg"));
-    clickLine(f.lstJudokas, ligneJudoka(2));
+    clickLine(f->lstJudokas, ligneJudoka(2));
     ts.dialogs << Answer::yes();
-    f.cmdNouveauTableau->click();
+    f->cmdNouveauTableau->click();
     ts.dialogs.clear();
-    f.cmdNouveauTableau->click();
+    f->cmdNouveauTableau->click();
     EXPECT_EQ(ts.dialogs.messages(),
               QStringList{"Aucun judoka d'enregistré dans le tableau !\nImpossible de créer un nouveau tableau."});
     EXPECT_EQ(compte("Tableaux"), 1);
@@ -130,26 +131,26 @@ TEST_F(Form19Test, ChangeOfSexOrAgeCategoryEmptiesTheLists)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (f.optFeminin->isChecked())
-            f.optMasculin->click();
+        if (f->optFeminin->isChecked())
+            f->optMasculin->click();
         choisitPoids(QStringLiteral("-30 Kg"));
-        clickLine(f.lstJudokas, ligneJudoka(2));
-        ASSERT_TRUE(f.cmdNouveauTableau->isEnabled());
-        c.change(f);
-        EXPECT_EQ(f.lstJudokas->count(), 0);
-        EXPECT_EQ(f.lstPoules->count(), 0);
-        for (QPushButton* b : {f.cmdNouveauTableau, f.cmdNouvellePoule, f.Command1})
+        clickLine(f->lstJudokas, ligneJudoka(2));
+        ASSERT_TRUE(f->cmdNouveauTableau->isEnabled());
+        c.change(*f);
+        EXPECT_EQ(f->lstJudokas->count(), 0);
+        EXPECT_EQ(f->lstPoules->count(), 0);
+        for (QPushButton* b : {f->cmdNouveauTableau, f->cmdNouvellePoule, f->Command1})
             EXPECT_FALSE(b->isEnabled());
-        EXPECT_FALSE(f.construction().candidatsCharges());
+        EXPECT_FALSE(f->construction().candidatsCharges());
     }
     EXPECT_EQ(compte("Tableaux"), 0);
 }
 
 TEST_F(Form19Test, FemaleCategoriesByTheirFemaleName)
 {
-    f.optFeminin->click();
-    EXPECT_EQ(comboTexts(f.cboCata), QStringList{"Benjamines"});
-    EXPECT_EQ(f.lstCatp->count(), 0);
+    f->optFeminin->click();
+    EXPECT_EQ(comboTexts(f->cboCata), QStringList{"Benjamines"});
+    EXPECT_EQ(f->lstCatp->count(), 0);
 }
 
 // "Création Auto." answered Yes: one printer choice, every table made in
@@ -161,7 +162,7 @@ TEST_F(Form19Test, AutomaticCreationPrintsEveryTableAfterOnePrinterChoice)
     choisitPoids(QStringLiteral("-30 Kg"));
     auto p = std::make_shared<RecordingPrinter>();
     ts.dialogs << Answer::yes() << Answer::printerChosen(p);
-    f.Command1->click();
+    f->Command1->click();
     EXPECT_EQ(compte("Tableaux"), 2);
     EXPECT_EQ(ts.dialogs.messages(), QStringList{"Imprimer le ou les tableaux créés ?"});
     EXPECT_EQ(imprimantesChoisies(), 1);
@@ -169,8 +170,8 @@ TEST_F(Form19Test, AutomaticCreationPrintsEveryTableAfterOnePrinterChoice)
     EXPECT_EQ(p->pageCount(), 2);
     for (const QString nom : {"MARTIN", "PETIT", "DURAND", "LEROY", "MOREAU", "GARNIER"})
         EXPECT_NE(p->findTextContaining(nom), nullptr) << nom.toStdString();
-    EXPECT_EQ(f.lstJudokas->count(), 0);
-    EXPECT_FALSE(f.Command1->isEnabled());
+    EXPECT_EQ(f->lstJudokas->count(), 0);
+    EXPECT_FALSE(f->Command1->isEnabled());
 }
 
 } // namespace
