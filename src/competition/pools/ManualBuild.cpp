@@ -1,10 +1,12 @@
 // Rules of the manual build of tables and pools.
 #include "competition/pools/ManualBuild.h"
 
+#include "common/EngineErrors.h"
 #include "competition/pools/Class8.h"
 #include "competition/pools/Class9.h"
 #include "competition/pools/CompetitionPools.h"
 #include "competition/pools/PoolParameterBounds.h"
+#include "platform/db/Database.h"
 
 namespace vako {
 
@@ -138,14 +140,28 @@ bool ConstructionManuelle::Nouvelle_Poule()
         warn(QStringLiteral("Aucun judoka enregistré dans la poule !\nImpossible de créer une nouvelle poule."));
         return false;
     }
-    const qint16 nouvelle = m_c6.ID_Nouveau_STableau(true);
-    if (!m_c6.Enregistre_STableau(Tabl, 6)) {
-        warn(QStringLiteral("La poule n'a pas été enregistrée !"));
+    // The purge, the new pool and the type of the pool it closes are
+    // written together: a failure leaves the build as it was.
+    const QString refus = QStringLiteral("La poule n'a pas été enregistrée !");
+    qint16 nouvelle = -1;
+    try {
+        dao::Transaction transaction(m_c6.db());
+        nouvelle = m_c6.ID_Nouveau_STableau(true);
+        if (!m_c6.Enregistre_STableau(Tabl, 6)) {
+            warn(refus);
+            return false;
+        }
+        // The pool being closed is typed with the judokas it received.
+        if (Stab != -1 && !m_c6.Modifie_STab(Stab, Tabl, Nb_J_STab)) {
+            warn(refus);
+            return false;
+        }
+        transaction.commit();
+    } catch (const dao::DaoError& e) {
+        reportEngineError(ui(), e);
+        warn(refus);
         return false;
     }
-    // The pool being closed is typed with the judokas it received.
-    if (Stab != -1)
-        m_c6.Modifie_STab(Stab, Tabl, Nb_J_STab);
     Stab = nouvelle;
     Nb_J_STab = 0;
     ++Nb_Stab;

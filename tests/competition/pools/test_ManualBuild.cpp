@@ -4,6 +4,7 @@
 #include "TableScreenFixture.h"
 
 #include "competition/pools/ManualBuild.h"
+#include "platform/db/Workspace.h"
 
 namespace vako::test {
 namespace {
@@ -276,6 +277,39 @@ TEST_F(ManualBuild, AutomaticCreationPrintsEveryTableAfterOnePrinterChoice)
     EXPECT_TRUE(b.Liste_Judokas.isEmpty());
     for (qint16 t : tableaux)
         EXPECT_EQ(criteres(t), (QStringList{"1", "0", "1"}));
+}
+
+// Another program holds the file: the engine's message and the refusal,
+// nothing written, the build as it was.
+TEST_F(ManualBuild, LockedFileWritesNothing)
+{
+    debutConstruction();
+    ASSERT_TRUE(b.Place_Judoka(1));
+    const qint16 poule = b.Stab;
+    auto autre = dao::Workspace::defaultWorkspace().openDatabase(testRoot() + QStringLiteral("/essai.cmp"));
+    autre->beginTrans();
+    autre->execute(QStringLiteral("UPDATE Clubs SET C_Pts = 1"));
+
+    ts.dialogs.expectCritical(2);
+    EXPECT_FALSE(b.Nouvelle_Poule());
+    EXPECT_FALSE(b.Place_Judoka(3));
+    autre->rollback();
+    const QStringList messages = ts.dialogs.messages();
+    ASSERT_EQ(messages.size(), 4);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Erreur n°3050"))) << messages[0].toStdString();
+    EXPECT_EQ(messages[1], "La poule n'a pas été enregistrée !");
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("Erreur n°3050")));
+    EXPECT_EQ(messages[3], "Le judoka pas été enregistré dans la poule !");
+    EXPECT_EQ(compte("SousTableaux"), 1);
+    EXPECT_EQ(typePoule(poule), 6);
+    EXPECT_EQ(membres(poule), QStringList{"1@1"});
+    EXPECT_EQ(b.Stab, poule);
+    EXPECT_EQ(b.Nb_J_STab, 1);
+
+    // The file free again, the same build goes on.
+    ASSERT_TRUE(b.Place_Judoka(3));
+    ASSERT_TRUE(b.Nouvelle_Poule());
+    EXPECT_EQ(typePoule(poule), 2);
 }
 
 } // namespace
