@@ -1,0 +1,34 @@
+#include "club/db/InfoCLUB.h"
+
+#include "platform/db/Workspace.h"
+
+namespace vako::InfoCLUB {
+
+namespace {
+
+QString& memorise()
+{
+    static QString password;
+    return password;
+}
+
+} // namespace
+
+void Retenir(const QString& password)
+{
+    if (memorise() != password)
+        Oublier();
+    memorise() = password;
+}
+
+void Oublier()
+{
+    if (!memorise().isEmpty())
+        dao::Workspace::forgetPassword(memorise());
+    memorise().fill(QLatin1Char('\0'));
+    memorise().clear();
+}
+
+bool Connu() { return !memorise().isEmpty(); }
+
+} // namespace vako::InfoCLUB
