@@ -173,24 +173,23 @@ bool Class3::Cree_Base(const QString& path, const QString& password)
     attendu.applicationId = ClubApplicationId;
     // A failed schema step leaves the file unfinished: it is dropped, silently.
     struct Incomplet {};
-    try {
-    dao::writeDatabaseFile(path, password, [&](dao::Database& db) {
+    const auto remplir = [&](dao::Database& db) {
         m_enCreation = &db;
         struct Fin {
             Class3* c;
             ~Fin() { c->m_enCreation = nullptr; }
         } fin{this};
         db.setApplicationId(ClubApplicationId);
-        db.beginTrans();
+        dao::Transaction transaction(db);
         Mise_A_Jour(m);
         m_services.dialogs.status(m + QStringLiteral(" - configuration BDD"));
         Cree_Proprietes();
-        if (!Succes) {
-            db.rollback();
+        if (!Succes)
             throw Incomplet{};
-        }
-        db.commitTrans();
-    }, attendu);
+        transaction.commit();
+    };
+    try {
+        dao::writeDatabaseFile(path, password, remplir, attendu);
     } catch (const Incomplet&) {
         return false;
     }

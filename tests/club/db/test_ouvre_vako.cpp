@@ -176,7 +176,7 @@ TEST_F(OuvreVako, FilesOfAnotherTypeAreRefusedAndLeftAsTheyAre)
                                       "Elle est du type : %1.").arg(QString::fromUtf8(name))});
         EXPECT_EQ(contentOf(f()), before);
         EXPECT_FALSE(InfoCLUB::Connu());
-        EXPECT_FALSE(ui.progressLog().contains("Form107: Ouverture de " + f())) << "no structure step";
+        EXPECT_TRUE(ui.progressLog().isEmpty()) << "no structure step";
     }
 }
 
