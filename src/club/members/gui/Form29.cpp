@@ -395,7 +395,10 @@ void Form29::construitRecherche(QWidget* parent)
 
     for (QListWidget* l : {lstNom, lstPrenom, lstLicence}) {
         l->installEventFilter(this);
-        connect(l, &QListWidget::itemClicked, this, [this, l] { choixRecherche(l); });
+        connect(l, &QListWidget::currentItemChanged, this, [this, l](QListWidgetItem* courant) {
+            if (courant)
+                choixRecherche(l);
+        });
         connect(l, &QListWidget::itemActivated, this, [this] { action([this] { OK_Click(); }); });
     }
     connect(cmdOK, &QPushButton::clicked, this, [this] { action([this] { OK_Click(); }); });

@@ -306,3 +306,26 @@ TEST_F(Form29Test, ClubLicenceLongerThanEightIsNotTaken)
     w->mnuNouveau->trigger();
     EXPECT_EQ(w->txtLicenceClub->text(), "");
 }
+
+TEST_F(Form29Test, ChoosingInOneSearchListClearsTheOthers)
+{
+    ajoute(valide());
+    FicheJudoka b = valide();
+    b.nom = "ABEL";
+    b.prenom = "zoe";
+    b.licence = "F01012000ABEL*02";
+    const int nb = ajoute(b);
+    w->mnuVoirFiche->trigger();
+    clickLine(w->lstNom, 1);          // "LI wei"
+    clickLine(w->lstLicence, 0);      // "F01012000ABEL*02"
+    EXPECT_EQ(w->lstNom->currentItem(), nullptr);
+    EXPECT_TRUE(w->lstNom->selectedItems().isEmpty());
+    enter(w->lstLicence);
+    EXPECT_EQ(w->numero(), nb);
+
+    // Annuler hides the panel.
+    ts.dialogs << Answer::no();
+    w->mnuVoirFiche->trigger();
+    w->cmdAnnuler->click();
+    EXPECT_FALSE(w->fraRecherche->isVisible());
+}
