@@ -213,6 +213,7 @@ QWidget* Form29::construitPersonnel()
     fc->addRow(QStringLiteral("Téléphone portable"), txtPortable);
     fc->addRow(QStringLiteral("E-Mail"), txtEmail);
     vbox->addWidget(coord);
+    vbox->addStretch();
 
     for (QWidget* w : {static_cast<QWidget*>(txtNom), static_cast<QWidget*>(txtPrenom),
                        static_cast<QWidget*>(txtVille), static_cast<QWidget*>(txtCodePostal)})
@@ -274,6 +275,7 @@ QWidget* Form29::construitCotisation()
     grille->addWidget(optUnVersement, 8, 0);
     grille->addWidget(optPlusieurs, 8, 1);
     vbox->addWidget(cotisation);
+    vbox->addStretch();
 
     cboTarif->avantOuverture = [this] { action([this] { chargeTarifs(); }); };
     connect(cboTarif, &QComboBox::activated, this, [this] { action([this] { montreTarif(); }); });
@@ -304,6 +306,7 @@ QWidget* Form29::construitClub()
     fc->addRow(QStringLiteral("Nom du club"), txtClub);
     fc->addRow(QStringLiteral("N° de licence du club"), txtLicenceClub);
     vbox->addWidget(club);
+    vbox->addStretch();
 
     cboCours->avantOuverture = [this] { action([this] { chargeCours(); }); };
     connect(cboCours, &QComboBox::activated, this, [this] { choisitCours(); });
@@ -340,6 +343,7 @@ QWidget* Form29::construitCompetition()
     fc->addRow(QStringLiteral("Poids"), txtPoids);
     fc->addRow(QStringLiteral("Ceinture"), cboCeinture);
     vbox->addWidget(categorie);
+    vbox->addStretch();
 
     txtLicence->installEventFilter(this);
     return page;
@@ -365,6 +369,7 @@ QWidget* Form29::construitCeintures()
         grille->addWidget(dtpCeinture[i], i + 1, 2);
         connect(chkCeinture[i], &QCheckBox::clicked, this, [this, i] { ceintureCochee(i); });
     }
+    grille->setRowStretch(NbCeinturesObtenues + 1, 1);
     return page;
 }
 
