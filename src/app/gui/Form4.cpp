@@ -6,6 +6,8 @@
 #include "app/gui/Pictures.h"
 #include "app/gui/frmAbout.h"
 #include "app/gui/FonctionNonDisponible.h"
+#include "club/db/BaseClub.h"
+#include "club/db/Class3.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -94,6 +96,8 @@ Form4::Form4(Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(Caption);
+    // Before each club window: the club database, then the categories file.
+    m_clubOpener = [this](bool avecCategories) { return Ouvre_BDD(m_services, avecCategories); };
     buildMenus();
     buildPicture();
     StatusBar1 = statusBar();
@@ -360,10 +364,15 @@ void Form4::mnuPresences_Click()
     fonctionNonDisponible(m_services.dialogs);
 }
 
+// The age categories need the categories file only; its check opens the
+// window itself when no year is defined yet.
 void Form4::mnuCategoriesAge_Click()
 {
-    // Form46, the club side's age categories (no club database needed)
-    fonctionNonDisponible(m_services.dialogs);
+    bool fenetreMontree = false;
+    if (!Class3(m_services).open_db_cat(&fenetreMontree))
+        return;
+    if (!fenetreMontree)
+        m_services.dialogs.ageCategories();
 }
 
 void Form4::mnuTarifs_Click()

@@ -1,10 +1,18 @@
 #include "club/db/Class3.h"
 
 #include "app/ClubIdentity.h"
+#include "app/ProgramFolders.h"
+#include "club/db/FichierCategories.h"
+#include "club/db/InfoCLUB.h"
 #include "common/Class11.h"
 #include "common/Def_Champ.h"
 #include "common/EngineErrors.h"
 #include "platform/db/CheckedWrite.h"
+#include "platform/db/EngineError.h"
+#include "platform/db/Workspace.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vako {
 
@@ -187,6 +195,111 @@ bool Class3::Cree_Base(const QString& path, const QString& password)
         return false;
     }
     return true;
+}
+
+// ---- Opening ---------------------------------------------------------------
+
+bool Class3::ouvre_vako()
+{
+    Dialogs& ui = m_services.dialogs;
+    const QString f = ProgramFolders::clubDatabase();
+    Nombd = f;
+    BDClub.reset();
+    Succes = false;
+
+    ui.status(QStringLiteral("Ouverture de la base de données %1, vérification du mot de passe.").arg(f));
+    QString contexte = QStringLiteral("Erreur à l'ouverture du fichier %1. ").arg(f);
+    try {
+        const QFileInfo fi(f);
+        const bool ok = (fi.exists() || fi.isSymLink()) ? Ouvre_Existante(contexte) : Cree_Nouvelle_Base(contexte);
+        if (!ok)
+            return Echec();
+        BDClub.reset();
+        return Succes ? true : Echec();
+    } catch (const dao::DaoError& e) {
+        reportEngineError(ui, e, contexte);
+        return Echec();
+    }
+}
+
+bool Class3::Echec()
+{
+    InfoCLUB::Oublier();
+    BDClub.reset();
+    return false;
+}
+
+bool Class3::Verifie_Type()
+{
+    Dialogs& ui = m_services.dialogs;
+    const QString f = Nombd;
+    ui.status(QStringLiteral("Vérification du type de fichier de %1").arg(f));
+    base().property(QStringLiteral("Sdate"));
+    const int type = base().property(QStringLiteral("Stype")).toInt();
+    base().property(QStringLiteral("Sorigine"));
+    if (type == BaseCourante)
+        return true;
+    ui.inform(QStringLiteral("La base de données du club ne correspond pas au type de données attendues. "
+                             "Elle est du type : %1.").arg(Typ_sav(type)),
+              MsgIcon::Exclamation);
+    return false;
+}
+
+bool Class3::Ouvre_Existante(QString& contexte)
+{
+    Dialogs& ui = m_services.dialogs;
+    const QString f = Nombd;
+    const QString motDePasse = InfoCLUB::Mot_De_Passe(ui, f);
+    contexte = QStringLiteral("Erreur lors de la création de l'objet base de données %1.").arg(f);
+    ui.status(QStringLiteral("Création de l'objet base de données avec le fichier %1 avec mot de passe").arg(f));
+    BDClub = dao::Workspace::defaultWorkspace().openDatabase(f, false, false, QStringLiteral(";pwd=") + motDePasse);
+
+    // A backup, a personalisation file or a file without the properties is
+    // refused before anything is written to it.
+    const QString contexteOuverture = contexte;
+    contexte = QStringLiteral("Erreur lors de la vérification du type de fichier de %1").arg(f);
+    if (!Verifie_Type())
+        return false;
+    contexte = contexteOuverture;
+
+    // The whole upgrade or nothing; a current file gets no write at all.
+    dao::Transaction transaction(*BDClub);
+    if (BDClub->applicationId() == 0)
+        BDClub->setApplicationId(ClubApplicationId);
+    Mise_A_Jour(QStringLiteral("Mise à jour de la base de données %1.").arg(f));
+    if (!Succes)
+        return false;
+    transaction.commit();
+    return true;
+}
+
+bool Class3::Cree_Nouvelle_Base(QString& contexte)
+{
+    Dialogs& ui = m_services.dialogs;
+    const QString f = Nombd;
+    const QString dossier = QFileInfo(f).absolutePath();
+    // Without its folder the file cannot be created: no password is asked for.
+    if (!QFileInfo(dossier).isDir())
+        throw dao::DaoError(dao::ErrInvalidPath, dao::detail::errorText(dao::ErrInvalidPath, QDir::toNativeSeparators(dossier)));
+
+    const std::optional<QString> motDePasse = ui.registerPassword(QStringLiteral("Mot de passe de %1").arg(f));
+    if (!motDePasse || motDePasse->isEmpty())
+        return false;
+    InfoCLUB::Retenir(*motDePasse);
+
+    contexte = QStringLiteral("Erreur lors de la création de l'objet base de données %1. ").arg(f);
+    ui.status(QStringLiteral("Création de l'objet base de données avec le fichier %1").arg(f));
+    if (!Cree_Base(f, *motDePasse))
+        return false;
+
+    contexte = QStringLiteral("Erreur lors de la vérification du type de fichier de %1").arg(f);
+    BDClub = dao::Workspace::defaultWorkspace().openDatabase(f, false, false, QStringLiteral(";pwd=") + *motDePasse);
+    return Verifie_Type();
+}
+
+bool Class3::open_db_cat(bool* fenetreMontree)
+{
+    return FichierCategories(m_services.dialogs).open_db_cat(fenetreMontree);
 }
 
 } // namespace vako

@@ -31,6 +31,17 @@ public:
     QString Nombd;                         // the path being opened
     bool Succes = false;                   // cleared by a schema step that fails
 
+    // Opens the club database (creating it on first use, with a new
+    // password), checks its type marker, brings its schema up to date and
+    // closes it again. True when the club database is usable. On failure
+    // the remembered password is forgotten; the file is never changed by a
+    // failed open, and never recreated.
+    bool ouvre_vako();
+
+    // The check of the categories file (FichierCategories::open_db_cat).
+    // `fenetreMontree` tells whether it showed the age-category window.
+    bool open_db_cat(bool* fenetreMontree = nullptr);
+
     // Schema steps, run on the open database (or on the file being
     // created): each table is created or completed in field order. A step
     // that fails clears Succes.
@@ -58,6 +69,17 @@ public:
 
 private:
     dao::Database& base();
+    // Reads the three database properties: true when Stype is 2, else the
+    // type message is shown. Throws the engine's error (3270 when a
+    // property is missing).
+    bool Verifie_Type();
+    // A new club database: the password asked with frmLogin2, then the file
+    // created complete. False when the user cancelled or a step failed.
+    bool Cree_Nouvelle_Base(QString& contexte);
+    // An existing club database: opened with the remembered password, type
+    // checked, schema upgraded in one transaction.
+    bool Ouvre_Existante(QString& contexte);
+    bool Echec();
     // The structure check then every schema step, each announced on the
     // status line after `m`.
     void Mise_A_Jour(const QString& m);

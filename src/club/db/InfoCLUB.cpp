@@ -1,6 +1,7 @@
 #include "club/db/InfoCLUB.h"
 
 #include "platform/db/Workspace.h"
+#include "platform/dialogs/Dialogs.h"
 
 namespace vako::InfoCLUB {
 
@@ -27,6 +28,13 @@ void Oublier()
         dao::Workspace::forgetPassword(memorise());
     memorise().fill(QLatin1Char('\0'));
     memorise().clear();
+}
+
+QString Mot_De_Passe(Dialogs& ui, const QString& path)
+{
+    if (memorise().isEmpty())
+        memorise() = ui.login(QStringLiteral("Mot de passe de ") + path);
+    return memorise();
 }
 
 bool Connu() { return !memorise().isEmpty(); }

@@ -5,7 +5,16 @@
 
 #include <QString>
 
+namespace vako {
+class Dialogs;
+}
+
 namespace vako::InfoCLUB {
+
+// The remembered password; when none is held, asks for it with the
+// "Connexion" dialog (caption "Mot de passe de " and `path`) and remembers
+// what it returns. Empty when the user cancelled.
+QString Mot_De_Passe(Dialogs& ui, const QString& path);
 
 // Makes `password` the remembered password.
 void Retenir(const QString& password);
