@@ -1,30 +1,47 @@
 // The member record on a club of 600 members, 250 families, 40 courses, 20
-// tariffs and 42,000 attendance rows (ClubBenchData): the three search
+// tariffs and 42,000 attendance rows (ClubGenerator): the three search
 // lists, loading a member, saving him, deleting a member with his 70
 // attendance rows, a season reset, and his sheet to a PDF file. Each
 // operation opens the club database itself, as the window does (the key is
 // derived once for the run, then kept).
 #include "BenchSupport.h"
-#include "ClubBenchData.h"
 
 #include "app/ClubIdentity.h"
 #include "club/members/FichesJudokas.h"
 #include "club/members/ImpressionFiche.h"
 #include "platform/print/PdfPrinter.h"
+#include "support/ClubFixture.h"
+#include "support/ClubGenerator.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace vako;
 using namespace vako::bench;
 
 namespace {
+constexpr int Membres = 600;
+}
 
-ClubBenchData& donnees()
+namespace {
+
+// The generated club, in a program root of its own.
+struct Club {
+    Club()
+    {
+        qputenv("VAKO_ROOT", root.path().toUtf8());
+        test::createClubDatabase();
+        test::fillClub(*test::openClubDatabase());
+    }
+    QTemporaryDir root;
+};
+
+Club& donnees()
 {
-    static ClubBenchData d;
-    return d;
+    static Club club;
+    return club;
 }
 
 std::unique_ptr<dao::Database> ouvre()
@@ -51,7 +68,7 @@ void BM_ChargeFiche(benchmark::State& state)
     FichesJudokas fiches(ts, ouvre);
     int n = 0;
     for (auto _ : state) {
-        auto fiche = fiches.charge(1 + n++ % ClubBenchData::Membres);
+        auto fiche = fiches.charge(1 + n++ % Membres);
         benchmark::DoNotOptimize(fiche);
     }
 }
@@ -78,27 +95,19 @@ void BM_SupprimeFiche(benchmark::State& state)
     donnees();
     test::TestServices ts;
     FichesJudokas fiches(ts, ouvre);
+    // Each member of the generated club has 70 attendance rows: one of them
+    // goes each time, the highest first.
+    int numero = Membres;
     for (auto _ : state) {
-        state.PauseTiming();
-        // A member of his own with 70 attendance rows.
-        int numero = 0;
-        {
-            auto db = ouvre();
-            dao::Transaction tr(*db);
-            numero = FichesJudokas::nouveauNumero(*db);
-            ClubBenchData::ajouteMembre(*db, numero);
-            tr.commit();
-        }
         ts.dialogs << test::Answer::yes() << test::Answer::yes();
-        state.ResumeTiming();
-        if (!fiches.supprime(numero, QStringLiteral("MEMBRE"), QStringLiteral("x")))
+        if (!fiches.supprime(numero--, QStringLiteral("NOM"), QStringLiteral("prenom")))
             state.SkipWithError("not deleted");
         state.PauseTiming();
         ts.dialogs.clear();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SupprimeFiche)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SupprimeFiche)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_RemiseAZero(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "club/members/gui/Form29.h"
 
 #include "app/ClubIdentity.h"
+#include "club/db/cLass1.h"
 #include "club/members/ControleFiche.h"
 #include "club/members/ImpressionFiche.h"
 #include "club/members/gui/ListeDeroulante.h"
@@ -121,6 +122,11 @@ Form29::Form29(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     SSTab1->hide();
     fraRecherche->hide();
     montreBouton(nullptr);
+    chercheCategorie = [this](int annee) {
+        QString categorie;
+        cLass1(m_services.dialogs).Cherche_cat(float(annee), categorie);
+        return categorie;
+    };
     setWindowTitle(QStringLiteral("Fiches individuelles des JUDOKAS"));
     m_services.dialogs.status(QStringLiteral("Consultation des fiches individuelles des judokas"));
 }
@@ -145,11 +151,8 @@ void Form29::construitMenus()
     mnuImprimer->setEnabled(false);
 
     QMenu* outils = menuBar()->addMenu(QStringLiteral("&Outils"));
-    mnuCategories = outils->addAction(QStringLiteral("Définir les catégories d'âge"), this, [this] {
-        if (m_definirCategories)
-            action(m_definirCategories);
-    });
-    mnuCategories->setEnabled(false);
+    mnuCategories = outils->addAction(QStringLiteral("Définir les catégories d'âge"), this,
+                                      [this] { action([this] { m_services.dialogs.ageCategories(); }); });
     QMenu* raz = outils->addMenu(QStringLiteral("Remise à zéro"));
     const auto remise = [this, raz](const char* texte, RemiseAZero quoi) {
         return raz->addAction(QString::fromUtf8(texte), this, [this, quoi] { action([this, quoi] { RemiseAZero_Click(quoi); }); });
@@ -161,12 +164,6 @@ void Form29::construitMenus()
     // The window of the members without certificate comes with the certificates.
     mnuSansCertificat = outils->addAction(QStringLiteral("Liste des judokas sans certificat médical"));
     mnuSansCertificat->setEnabled(false);
-}
-
-void Form29::setDefinirCategories(std::function<void()> ouvre)
-{
-    m_definirCategories = std::move(ouvre);
-    mnuCategories->setEnabled(bool(m_definirCategories));
 }
 
 QWidget* Form29::construitPersonnel()

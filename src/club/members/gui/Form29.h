@@ -40,11 +40,9 @@ public:
     Form29(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club, QWidget* parent = nullptr);
     ~Form29() override;
 
-    // The age category of a year of birth (the categories file); empty when
-    // none matches. Without it the tab "Compétition" leaves "Catégorie" empty.
+    // The age category of a year of birth, empty when none matches: the
+    // categories file (cLass1::Cherche_cat) unless replaced.
     std::function<QString(int annee)> chercheCategorie;
-    // Opens the age-category window modally; without it the item is disabled.
-    void setDefinirCategories(std::function<void()> ouvre);
 
     // ---- Menus --------------------------------------------------------------
     QAction* mnuVoirFiche = nullptr;       // "&Voir fiche"
@@ -163,7 +161,6 @@ private:
     OuvreBaseClub m_ouvre;
     const ClubIdentity& m_club;
     FichesJudokas m_fiches;
-    std::function<void()> m_definirCategories;
     int m_mode = 1;
     int m_numero = -1;
     int m_famille = -1;

@@ -3,6 +3,8 @@
 #include "support/gui/Driving.h"
 
 #include "app/ClubIdentity.h"
+#include "club/db/FichierCategories.h"
+#include "club/db/cLass1.h"
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/ListeDeroulante.h"
 #include "platform/print/RecordingPrinter.h"
@@ -95,7 +97,7 @@ TEST_F(Form29Test, OpensEmptyWithItsMenus)
     EXPECT_EQ(menuTree(w->menuBar()),
               (QStringList{"&Judoka", "&Judoka/&Voir fiche", "&Judoka/&Nouveau", "&Judoka/&Supprimer (off)",
                            "&Judoka/&Imprimer cette fiche (off)", "&Outils",
-                           "&Outils/Définir les catégories d'âge (off)", "&Outils/Remise à zéro",
+                           "&Outils/Définir les catégories d'âge", "&Outils/Remise à zéro",
                            "&Outils/Remise à zéro/Certificats médicaux", "&Outils/Remise à zéro/Cotisations",
                            "&Outils/Remise à zéro/Cours", "&Outils/Remise à zéro/Demandes de résultats",
                            "&Outils/Liste des judokas sans certificat médical (off)"}));
@@ -328,4 +330,29 @@ TEST_F(Form29Test, ChoosingInOneSearchListClearsTheOthers)
     w->mnuVoirFiche->trigger();
     w->cmdAnnuler->click();
     EXPECT_FALSE(w->fraRecherche->isVisible());
+}
+
+TEST_F(Form29Test, AgeCategoriesOpenFromTheToolsMenu)
+{
+    ts.dialogs << Answer::ageCategories();
+    w->mnuCategories->trigger();
+    EXPECT_EQ(ts.dialogs.shown().last().kind, "ageCategories");
+}
+
+TEST_F(Form29Test, AgeCategoryComesFromTheCategoriesFile)
+{
+    {
+        auto db = FichierCategories(ts.dialogs).ouvre();
+        db->execute("INSERT INTO [Années] ([Catégorie_années], [Année1], [Année2], [Année3]) VALUES ('Minime', 2010, 2011, -1)");
+    }
+    // A fresh window takes the categories file, not a replacement.
+    w = std::make_unique<Form29>(ts, [] { return openClubDatabase(); }, club);
+    showActive(*w);
+    w->mnuNouveau->trigger();
+    w->dtpNaissance->setDate(QDate(2011, 3, 5));
+    w->SSTab1->setCurrentIndex(3);
+    QString attendu;
+    cLass1(ts.dialogs).Cherche_cat(2011, attendu);
+    EXPECT_FALSE(attendu.isEmpty());
+    EXPECT_EQ(w->txtCategorie->text(), attendu);
 }
