@@ -334,3 +334,25 @@ TEST_F(MembersTest, ListFailureIsShownWithTheEngineNumber)
               "Une erreur c'est produite. Essayer de nouveau (Liste des familles)\nErreur n°3031 : Mot de passe non valide.");
     EXPECT_EQ(ts.dialogs.shown().last().title, "");
 }
+
+TEST_F(MembersTest, EngineFailureDuringSaveWritesNothing)
+{
+    FicheJudoka f = valide();
+    f.licence = "M05032010LI***0123";   // longer than its field
+    ts.dialogs.expectCritical();
+    EXPECT_FALSE(fiches().enregistre(f, 2));
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Une erreur est survenue. Essayer de nouveau. Erreur n°3163"))
+        << ts.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(compte("SELECT Count(*) FROM Judokas"), 0);
+}
+
+TEST_F(MembersTest, ResetThatCannotOpenTheDatabase)
+{
+    FichesJudokas f(ts, []() -> std::unique_ptr<dao::Database> {
+        throw dao::DaoError(dao::ErrWrongPassword, "Mot de passe non valide.");
+    });
+    ts.dialogs << Answer::yes() << Answer::yes();
+    ts.dialogs.expectCritical();
+    EXPECT_FALSE(f.remiseAZero(RemiseAZero::Cours));
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Erreur de mot de passe !"));
+}
