@@ -1,5 +1,6 @@
 #include "club/members/FicheJudoka.h"
 
+#include "common/FieldText.h"
 #include "platform/db/Recordset.h"
 
 #include <QVariant>
@@ -10,13 +11,12 @@ namespace {
 
 QString texte(const dao::Recordset& rs, const QString& champ)
 {
-    return rs.value(champ).toString();
+    return fieldText(rs, champ);
 }
 
 int entier(const dao::Recordset& rs, const QString& champ, int siNull)
 {
-    const QVariant v = rs.value(champ);
-    return v.isNull() ? siNull : v.toInt();
+    return fieldInt(rs, champ, siNull);
 }
 
 bool drapeau(const dao::Recordset& rs, const QString& champ)

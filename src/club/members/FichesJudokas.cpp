@@ -1,6 +1,7 @@
 #include "club/members/FichesJudokas.h"
 
 #include "club/members/ControleFiche.h"
+#include "club/members/Echec.h"
 #include "common/EngineErrors.h"
 #include "common/FieldText.h"
 #include "platform/db/Recordset.h"
@@ -21,12 +22,6 @@ FichesJudokas::FichesJudokas(Services& services, OuvreBaseClub ouvre)
 {
 }
 
-QString FichesJudokas::texteEchec(const QString& texte, const dao::DaoError& e)
-{
-    return texte + QStringLiteral("\nErreur n°") + QString::number(e.number()) + QStringLiteral(" : ")
-        + e.description();
-}
-
 template <class T, class F>
 std::optional<T> FichesJudokas::liste(const char* complement, F lire)
 {
@@ -34,10 +29,8 @@ std::optional<T> FichesJudokas::liste(const char* complement, F lire)
         auto db = m_ouvre();
         return lire(*db);
     } catch (const dao::DaoError& e) {
-        logEngineError(e, "FichesJudokas");
-        m_services.dialogs.message(
-            texteEchec(QStringLiteral("Une erreur c'est produite. Essayer de nouveau") + QString::fromUtf8(complement), e),
-            MsgIcon::Critical, MsgButtons::Ok, QString());
+        signaleEchec(m_services.dialogs,
+                     QStringLiteral("Une erreur c'est produite. Essayer de nouveau") + QString::fromUtf8(complement), e);
         return std::nullopt;
     }
 }
@@ -270,8 +263,7 @@ bool FichesJudokas::remiseAZero(RemiseAZero quoi)
     try {
         db = m_ouvre();
     } catch (const dao::DaoError& e) {
-        logEngineError(e, "FichesJudokas::remiseAZero");
-        ui.message(texteEchec(QStringLiteral("Erreur de mot de passe !"), e), MsgIcon::Critical);
+        signaleEchec(ui, QStringLiteral("Erreur de mot de passe !"), e);
         return false;
     }
     try {
@@ -279,8 +271,7 @@ bool FichesJudokas::remiseAZero(RemiseAZero quoi)
         db->execute(sql);
         transaction.commit();
     } catch (const dao::DaoError& e) {
-        logEngineError(e, "FichesJudokas::remiseAZero");
-        ui.message(texteEchec(QStringLiteral("Erreur lors de l'opération. Essayer de nouveau."), e), MsgIcon::Critical);
+        signaleEchec(ui, QStringLiteral("Erreur lors de l'opération. Essayer de nouveau."), e);
         return false;
     }
     ui.inform(QStringLiteral("Remise à zéro achevée"));

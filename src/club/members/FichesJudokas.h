@@ -64,9 +64,6 @@ public:
     // row holds, so that nobody inherits the attendance of a deleted member.
     static int nouveauNumero(dao::Database& db);
 
-    // The text of a failure of the lists, with the engine's number.
-    static QString texteEchec(const QString& texte, const dao::DaoError& e);
-
 private:
     template <class T, class F>
     std::optional<T> liste(const char* complement, F lire);

@@ -1,8 +1,8 @@
 #include "club/members/ImpressionFiche.h"
 
 #include "app/ClubIdentity.h"
+#include "club/members/Echec.h"
 #include "club/members/PageClub.h"
-#include "common/EngineErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/Services.h"
 #include "platform/print/Printer.h"
@@ -193,10 +193,7 @@ bool imprime(Services& services, const ClubIdentity& club, const OuvreBaseClub& 
         auto db = ouvre();
         donnees = lire(*db, Number);
     } catch (const dao::DaoError& e) {
-        logEngineError(e, "ImpressionFiche");
-        ui.message(QStringLiteral("Une erreur s'est produite.\nErreur n°") + QString::number(e.number())
-                       + QStringLiteral(" : ") + e.description(),
-                   MsgIcon::Critical);
+        signaleEchec(ui, QStringLiteral("Une erreur s'est produite."), e);
         return false;
     }
     if (!donnees) {
