@@ -356,3 +356,29 @@ TEST_F(Form29Test, AgeCategoryComesFromTheCategoriesFile)
     EXPECT_FALSE(attendu.isEmpty());
     EXPECT_EQ(w->txtCategorie->text(), attendu);
 }
+
+TEST_F(Form29Test, LoadingRunsNoReactionAndKeepsNamesakesApart)
+{
+    FicheJudoka f = valide();
+    f.codePostal = "5010";               // would draw the warning if typed
+    f.ceintureObtenue[2] = true;
+    f.ceintureDate[2] = QDate(2019, 6, 21);
+    f.ceinture = "Orange";
+    ajoute(f);
+    FicheJudoka g = valide();
+    g.licence = "M01012000LI***02";     // a namesake
+    g.ncours = 2;
+    const int ng = ajoute(g);
+    ts.dialogs.clear();
+    ouvre(w->lstNom, 0);
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty()) << ts.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(w->txtCodePostal->text(), "5010");
+    EXPECT_EQ(w->dtpCeinture[2]->date(), QDate(2019, 6, 21));
+    EXPECT_EQ(w->cboCeinture->currentText(), "Orange");
+    EXPECT_EQ(w->txtCategorie->text(), "");
+    // The second line of the same text opens the second member.
+    ouvre(w->lstNom, 1);
+    EXPECT_EQ(w->numero(), ng);
+    EXPECT_EQ(w->cboCours->currentText(), "Adultes");
+    EXPECT_EQ(w->numeroCours(), 2);
+}
