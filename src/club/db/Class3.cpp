@@ -147,7 +147,15 @@ void Class3::Mise_A_Jour(const QString& m)
     ui.status(m);
     Succes = true;
     ui.status(m + QStringLiteral(" - initialisation"));
-    Class11(m_services).VERIF_DB(base(), QStringLiteral("CLUB"));
+    // The upgrade is one transaction, given up whole at its first failure:
+    // after an engine failure (a full disk) the engine may have undone the
+    // transaction already, and a later step would write outside it.
+    // A new file is built under a name of its own: the window names the
+    // club database.
+    if (!Class11(m_services).VERIF_DB(base(), QStringLiteral("CLUB"), Nombd)) {
+        Succes = false;
+        return;
+    }
     const struct {
         const char* libelle;
         void (Class3::*etape)();
@@ -163,34 +171,36 @@ void Class3::Mise_A_Jour(const QString& m)
     for (const auto& etape : etapes) {
         ui.status(m + QString::fromUtf8(etape.libelle));
         (this->*etape.etape)();
+        if (!Succes)
+            return;
     }
 }
 
 bool Class3::Cree_Base(const QString& path, const QString& password)
 {
+    Nombd = path;
     const QString m = QStringLiteral("Mise à jour de la base de données %1.").arg(path);
     dao::ExpectedContent attendu;
     attendu.applicationId = ClubApplicationId;
     // A failed schema step leaves the file unfinished: it is dropped, silently.
     struct Incomplet {};
-    try {
-    dao::writeDatabaseFile(path, password, [&](dao::Database& db) {
+    const auto remplir = [&](dao::Database& db) {
         m_enCreation = &db;
         struct Fin {
             Class3* c;
             ~Fin() { c->m_enCreation = nullptr; }
         } fin{this};
         db.setApplicationId(ClubApplicationId);
-        db.beginTrans();
+        dao::Transaction transaction(db);
         Mise_A_Jour(m);
         m_services.dialogs.status(m + QStringLiteral(" - configuration BDD"));
         Cree_Proprietes();
-        if (!Succes) {
-            db.rollback();
+        if (!Succes)
             throw Incomplet{};
-        }
-        db.commitTrans();
-    }, attendu);
+        transaction.commit();
+    };
+    try {
+        dao::writeDatabaseFile(path, password, remplir, attendu);
     } catch (const Incomplet&) {
         return false;
     }

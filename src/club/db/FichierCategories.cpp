@@ -122,8 +122,17 @@ std::unique_ptr<dao::Database> FichierCategories::ouvre()
     const QString f = chemin();
     dao::Workspace& ws = dao::Workspace::defaultWorkspace();
     const QFileInfo fi(f);
-    if (fi.exists() || fi.isSymLink())
-        return ws.openDatabase(f);
+    if (fi.exists() || fi.isSymLink()) {
+        try {
+            return ws.openDatabase(f);
+        } catch (const dao::DaoError& e) {
+            // The file has no password: one that asks for a password is not
+            // a categories file.
+            if (e.number() != dao::ErrWrongPassword)
+                throw;
+            throw dao::DaoError(dao::ErrNotADatabase, dao::detail::errorText(dao::ErrNotADatabase, f));
+        }
+    }
     if (!QFileInfo(fi.absolutePath()).isDir())
         throw dao::DaoError(dao::ErrInvalidPath,
                             dao::detail::errorText(dao::ErrInvalidPath, QDir::toNativeSeparators(fi.absolutePath())));

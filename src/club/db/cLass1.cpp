@@ -28,7 +28,8 @@ void cLass1::Cherche_cat(float annee, QString& cat)
 {
     cat.clear();
     try {
-        std::unique_ptr<dao::Database> db = dao::Workspace::defaultWorkspace().openDatabase(FichierCategories::chemin(), false, true);
+        std::unique_ptr<dao::Database> db = dao::Workspace::defaultWorkspace().openDatabase(
+            FichierCategories::chemin(), false, true);
         cat = Cherche_cat(FichierCategories::lireAnnees(*db), annee);
         db->close();
     } catch (const dao::DaoError& e) {

@@ -117,20 +117,28 @@ TEST_F(Categories, FileChecksCreateTheTablesAndAddMissingGroups)
     EXPECT_EQ(stored.last(), "Junior -99/-99/-99");
 }
 
+// A short text, and a file of a page that could pass for an encrypted one:
+// both are damaged categories files, never a password question.
 TEST_F(Categories, DamagedFileIsReportedAndLeftAlone)
 {
-    {
+    for (const QByteArray& content :
+         {QByteArray("not a database at all, but long enough to look like one........"), QByteArray(4096, 'x')}) {
+        {
+            QFile file(FichierCategories::chemin());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        ui.clear();
+        ui.expectCritical();
+        EXPECT_FALSE(FichierCategories(ui).open_db_cat());
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().startsWith("Erreur à l'ouverture du fichier " + FichierCategories::chemin()
+                                                     + ". \nErreur numéro 3343\n"))
+            << ui.messages().first().toStdString();
         QFile file(FichierCategories::chemin());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a database at all, but long enough to look like one........");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content);
     }
-    const qint64 size = QFileInfo(FichierCategories::chemin()).size();
-    ui.expectCritical();
-    EXPECT_FALSE(FichierCategories(ui).open_db_cat());
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().startsWith("Erreur à l'ouverture du fichier " + FichierCategories::chemin()
-                                                 + ". \nErreur numéro 3343\n"));
-    EXPECT_EQ(QFileInfo(FichierCategories::chemin()).size(), size);
 }
 
 TEST_F(Categories, YearBoxes)
@@ -166,6 +174,21 @@ TEST_F(Categories, OkUpdatesTheRowsAndLoadsThemBack)
     EXPECT_EQ(form.charger(), CategoriesAge::calcule(2020));
 }
 
+TEST_F(Categories, OkOnADamagedFileShowsTheErrorAndWritesNoExport)
+{
+    {
+        QFile file(FichierCategories::chemin());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    CategoriesAge form(ui);
+    ui.expectCritical();
+    EXPECT_FALSE(form.enregistrer(CategoriesAge::calcule(2020)));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith("Erreur n°3343"));
+    EXPECT_FALSE(QFileInfo::exists(CategoriesAge::cheminExport()));
+}
+
 TEST_F(Categories, UnwritableExportIsReportedAndTheRowsKept)
 {
     QDir().mkpath(CategoriesAge::cheminExport()); // a folder where the file should be
@@ -197,6 +220,9 @@ TEST_F(Categories, ChercheCat)
         EXPECT_EQ(cat, QString::fromUtf8(group)) << year;
     }
     EXPECT_TRUE(ui.shown().isEmpty());
+    QString cat;
+    c1.Cherche_cat(2003, cat);
+    EXPECT_EQ(c1.Maj1lettretxt, "Senior");
 }
 
 TEST_F(Categories, ChercheCatWithoutFileSaysSo)

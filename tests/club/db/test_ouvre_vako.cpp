@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"
 #include "support/ClubFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
 
@@ -46,6 +47,27 @@ protected:
     Class3 c3{services.services};
 };
 
+void makeOlderClubFile()
+{
+    auto db = dao::Workspace::defaultWorkspace().createDatabase(f(), dao::dbLangGeneral + ";pwd=" + kClubPassword);
+    db->setApplicationId(ClubApplicationId);
+    QList<dao::FieldDef> judokas;
+    for (const ChampDef& c : Def_Champs("CLUB", "Judokas").mid(0, 27))
+        judokas << c.fieldDef();
+    db->createTable("Judokas", judokas);
+    db->createTable("Tarifs", {{"Dés_tar", dao::dbText, 50}, {"Licence", dao::dbInteger, 2}});
+    db->createTable("Familles", {{"prenom_fam", dao::dbText, 20}, {"Nfami", dao::dbInteger, 2}});
+    db->createTable("Invit_comp", {{"Ville", dao::dbText, 25}, {"heur_Cadet", dao::dbText, 255},
+                                   {"heur_Poussin", dao::dbText, 10}});
+    db->execute("INSERT INTO Judokas (nom_judoka, [prénom_judoka], Number) VALUES ('DURAND', 'léa', 7)");
+    db->execute("INSERT INTO Tarifs ([Dés_tar], Licence) VALUES ('Adulte', 40)");
+    db->execute("INSERT INTO Familles (prenom_fam, Nfami) VALUES ('Paul', 3)");
+    db->execute("INSERT INTO Invit_comp (Ville, heur_Poussin) VALUES ('LYON', '9h30')");
+    db->createProperty("Sdate", dao::dbDate, QDate(2010, 9, 1));
+    db->createProperty("Stype", dao::dbInteger, 2);
+    db->createProperty("Sorigine", dao::dbText, QString("JUDO CLUB"));
+}
+
 } // namespace
 
 TEST_F(OuvreVako, FirstUseAsksTheNewPasswordCreatesTheFileAndGivesTheStatusesInOrder)
@@ -59,6 +81,7 @@ TEST_F(OuvreVako, FirstUseAsksTheNewPasswordCreatesTheFileAndGivesTheStatusesInO
     EXPECT_EQ(clubFolderFiles(), QStringList{"club.vak"});
     EXPECT_TRUE(InfoCLUB::Connu());
     EXPECT_EQ(c3.BDClub, nullptr); // closed again
+    EXPECT_EQ(ui.progressLog().first(), "Form107: Ouverture de " + f());
 
     const QString m = "Mise à jour de la base de données " + f() + ".";
     EXPECT_EQ(ui.statuses(), (QStringList{
@@ -176,7 +199,7 @@ TEST_F(OuvreVako, FilesOfAnotherTypeAreRefusedAndLeftAsTheyAre)
                                       "Elle est du type : %1.").arg(QString::fromUtf8(name))});
         EXPECT_EQ(contentOf(f()), before);
         EXPECT_FALSE(InfoCLUB::Connu());
-        EXPECT_FALSE(ui.progressLog().contains("Form107: Ouverture de " + f())) << "no structure step";
+        EXPECT_TRUE(ui.progressLog().isEmpty()) << "no structure step";
     }
 }
 
@@ -268,25 +291,7 @@ TEST_F(OuvreVako, MissingFolderIsReportedWithoutAskingAPassword)
 // a narrow tariff designation, a family table without its name field.
 TEST_F(OuvreVako, OlderFileIsUpgradedWithItsDataIntact)
 {
-    {
-        auto db = dao::Workspace::defaultWorkspace().createDatabase(f(), dao::dbLangGeneral + ";pwd=" + kClubPassword);
-        db->setApplicationId(ClubApplicationId);
-        QList<dao::FieldDef> judokas;
-        for (const ChampDef& c : Def_Champs("CLUB", "Judokas").mid(0, 27))
-            judokas << c.fieldDef();
-        db->createTable("Judokas", judokas);
-        db->createTable("Tarifs", {{"Dés_tar", dao::dbText, 50}, {"Licence", dao::dbInteger, 2}});
-        db->createTable("Familles", {{"prenom_fam", dao::dbText, 20}, {"Nfami", dao::dbInteger, 2}});
-        db->createTable("Invit_comp", {{"Ville", dao::dbText, 25}, {"heur_Cadet", dao::dbText, 255},
-                                       {"heur_Poussin", dao::dbText, 10}});
-        db->execute("INSERT INTO Judokas (nom_judoka, [prénom_judoka], Number) VALUES ('DURAND', 'léa', 7)");
-        db->execute("INSERT INTO Tarifs ([Dés_tar], Licence) VALUES ('Adulte', 40)");
-        db->execute("INSERT INTO Familles (prenom_fam, Nfami) VALUES ('Paul', 3)");
-        db->execute("INSERT INTO Invit_comp (Ville, heur_Poussin) VALUES ('LYON', '9h30')");
-        db->createProperty("Sdate", dao::dbDate, QDate(2010, 9, 1));
-        db->createProperty("Stype", dao::dbInteger, 2);
-        db->createProperty("Sorigine", dao::dbText, QString("JUDO CLUB"));
-    }
+    makeOlderClubFile();
     ui << Answer::login(kClubPassword);
     ASSERT_TRUE(c3.ouvre_vako()) << ui.messages().join('|').toStdString();
 
@@ -349,4 +354,31 @@ TEST_F(OuvreVako, CreationThatCannotBeWrittenLeavesNothing)
     EXPECT_FALSE(c3.ouvre_vako());
     EXPECT_FALSE(QFileInfo::exists(f()));
     EXPECT_FALSE(InfoCLUB::Connu());
+}
+
+// The upgrade is one transaction: when the disk is full half-way, the older
+// file keeps its layout and data (its bytes may differ: the engine writes
+// back the pages it restores with fresh encryption).
+TEST_F(OuvreVako, UpgradeThatFailsLeavesTheOlderFileAsItWas)
+{
+    makeOlderClubFile();
+    openClubDatabase()->close(); // its key derived before the disk fills up
+    ui << Answer::login(kClubPassword);
+    ui.allowCriticals();
+    bool opened = true;
+    {
+        FileSizeLimit plein(QFileInfo(f()).size());
+        ASSERT_TRUE(plein.active());
+        opened = c3.ouvre_vako();
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(clubFolderFiles(), QStringList{"club.vak"});
+    EXPECT_FALSE(InfoCLUB::Connu());
+    auto db = openClubDatabase();
+    EXPECT_EQ(db->tableNames(), (QStringList{"Judokas", "Tarifs", "Familles", "Invit_comp"}));
+    EXPECT_EQ(db->table("Judokas").fields.size(), 27);
+    EXPECT_EQ(db->table("Tarifs").fields.first().size, 50);
+    EXPECT_EQ(db->table("Familles").fields.size(), 2);
+    EXPECT_FALSE(db->hasProperty("Separable", "Judokas"));
+    EXPECT_EQ(db->openRecordset("SELECT nom_judoka FROM Judokas")->value(0).toString(), "DURAND");
 }

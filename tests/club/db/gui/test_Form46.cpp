@@ -61,7 +61,7 @@ TEST(Form46, TypingBaby1FillsTheOtherBoxesAndOkSavesThem)
         QStringList filled;
         bool focusMoved = false;
         watchdog.expect([&](QWidget*) {
-            QTest::qWaitForWindowActive(&w);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
             vako::test::focus(w.Text1[0]);
             vako::test::type(w.Text1[0], "2020");
             focusMoved = !w.Text1[0]->hasFocus(); // four characters: the focus moves on
@@ -80,7 +80,7 @@ TEST(Form46, TypingBaby1FillsTheOtherBoxesAndOkSavesThem)
     EXPECT_EQ(boxTexts(again), CategoriesAge::calcule(2020));
     QStringList emptied;
     watchdog.expect([&](QWidget*) {
-        QTest::qWaitForWindowActive(&again);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&again));
         vako::test::focus(again.Text1[0]);
         emptied = boxTexts(again);
         again.cmdAnnuler->click();
@@ -97,7 +97,7 @@ TEST(Form46, YearWithALetterIsRefusedAndTheBoxEmptied)
     Form46 w(ui);
     QString after = "not seen";
     watchdog.expect([&](QWidget*) {
-        QTest::qWaitForWindowActive(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         vako::test::focus(w.Text1[0]);
         vako::test::type(w.Text1[0], "20a");
         vako::test::leave(w.Text1[0]);
