@@ -1,5 +1,6 @@
 #include "app/gui/Form4.h"
 
+#include "app/ClubIdentity.h"
 #include "app/ProgramFolders.h"
 #include "app/gui/ClickableLabel.h"
 #include "app/gui/MDIForm1.h"
@@ -8,6 +9,7 @@
 #include "app/gui/FonctionNonDisponible.h"
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
+#include "club/members/gui/Form29.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -288,8 +290,15 @@ void Form4::mnuFichesIndividuelles_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // member record window Form29
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* fiches = new Form29(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    fiches->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the member record brings the club window back.
+    connect(fiches, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    fiches->show();
 }
 
 void Form4::mnuImprimerLesFiches_Click()

@@ -4,6 +4,7 @@
 #include "app/gui/Form4.h"
 #include "app/gui/MDIForm1.h"
 #include "app/gui/frmAbout.h"
+#include "club/members/gui/Form29.h"
 #include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
 #include "platform/gui/QtPrinter.h"
@@ -12,6 +13,7 @@
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -231,8 +233,35 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // Their windows are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(19, "Fonction non disponible"));
+    // The member record (menu and hot-spot) opened; the other windows are
+    // not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(17, "Fonction non disponible"));
+    int fiches = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form29*>(w)) {
+            ++fiches;
+            w->close();
+        }
+    }
+    EXPECT_EQ(fiches, 2);
+}
+
+TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
+{
+    form.setClubDatabaseOpener([](bool categories) { return categories; });
+    form.mnuFichesIndividuelles->trigger();
+    QPointer<Form29> fiches;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form29*>(w))
+            fiches = f;
+    ASSERT_TRUE(fiches);
+    EXPECT_TRUE(fiches->isVisible());
+    EXPECT_EQ(fiches->windowTitle(), "Fiches individuelles des JUDOKAS");
+    EXPECT_EQ(services.dialogs.statuses().last(), "Consultation des fiches individuelles des judokas");
+    fiches->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fiches);
+    EXPECT_TRUE(form.isVisible());
 }
 
 // Every enabled item without a window of its own says so.
