@@ -6,7 +6,7 @@
 // member deleted or changed meanwhile is never mistaken for another.
 // Messages and questions go through the dialogs seam.
 
-#include "club/members/BaseClub.h"
+#include "club/members/OuvreBaseClub.h"
 #include "club/members/FicheJudoka.h"
 #include "club/members/ListesClub.h"
 

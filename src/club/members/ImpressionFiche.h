@@ -5,7 +5,7 @@
 // tariff table when asked for, certificate, competition data, the belts
 // block and the footer.
 
-#include "club/members/BaseClub.h"
+#include "club/members/OuvreBaseClub.h"
 #include "club/members/FicheJudoka.h"
 #include "club/members/ListesClub.h"
 

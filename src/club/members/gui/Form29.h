@@ -4,7 +4,7 @@
 // resets. The work is done by FichesJudokas and ImpressionFiche; the window
 // shows and collects.
 
-#include "club/members/BaseClub.h"
+#include "club/members/OuvreBaseClub.h"
 #include "club/members/Ceintures.h"
 #include "club/members/FichesJudokas.h"
 
