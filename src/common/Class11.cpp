@@ -24,10 +24,10 @@ bool isClub(const QString& nom_db)
 
 } // namespace
 
-bool Class11::VERIF_DB(dao::Database& base, const QString& nom_db)
+bool Class11::VERIF_DB(dao::Database& base, const QString& nom_db, const QString& nom)
 {
-    std::unique_ptr<ProgressWindow> progress =
-        m_services.dialogs.progress(QStringLiteral("Form107"), QStringLiteral("Ouverture de ") + base.name());
+    std::unique_ptr<ProgressWindow> progress = m_services.dialogs.progress(
+        QStringLiteral("Form107"), QStringLiteral("Ouverture de ") + (nom.isEmpty() ? base.name() : nom));
     // One transaction for the whole check: a single sync instead of one per
     // table or field. What was completed before an error is kept.
     base.beginTrans();

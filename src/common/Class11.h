@@ -17,8 +17,9 @@ public:
     explicit Class11(Services& services) : m_services(services) {}
 
     // Checks every table of kind `nom_db` ("competition" or "club"), with
-    // the progress window Form107. Returns false when an error ended it.
-    bool VERIF_DB(dao::Database& base, const QString& nom_db);
+    // the progress window Form107 (its caption names `nom`, by default the
+    // file of `base`). Returns false when an error ended it.
+    bool VERIF_DB(dao::Database& base, const QString& nom_db, const QString& nom = QString());
 
     // Checks and completes one table; throws the engine's error for the
     // caller to report (competition kind), reports field errors itself

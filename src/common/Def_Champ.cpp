@@ -13,12 +13,12 @@ struct TableDefinition {
     QList<ChampDef> fields;
 };
 
-ChampDef t(const char* n, int size) { return {QString::fromUtf8(n), dbText, size}; }
-ChampDef i16(const char* n) { return {QString::fromUtf8(n), dbInteger, 2}; }
-ChampDef i32(const char* n) { return {QString::fromUtf8(n), dbLong, 4}; }
-ChampDef f32(const char* n) { return {QString::fromUtf8(n), dbSingle, 4}; }
-ChampDef yn(const char* n) { return {QString::fromUtf8(n), dbBoolean, 1}; }
-ChampDef date(const char* n) { return {QString::fromUtf8(n), dbDate, 8}; }
+ChampDef t(const char* n, int size) { return champTexte(n, size); }
+ChampDef i16(const char* n) { return champEntier(n); }
+ChampDef i32(const char* n) { return champLong(n); }
+ChampDef f32(const char* n) { return champSimple(n); }
+ChampDef yn(const char* n) { return champBooleen(n); }
+ChampDef date(const char* n) { return champDate(n); }
 
 QList<TableDefinition> competitionTables()
 {

@@ -31,6 +31,14 @@ struct ChampDef {
     dao::FieldDef fieldDef() const { return {nom, type, taille, compteur}; }
 };
 
+// Field definitions by type, for the schema tables of both kinds.
+inline ChampDef champTexte(const char* n, int size) { return {QString::fromUtf8(n), dao::dbText, size}; }
+inline ChampDef champEntier(const char* n) { return {QString::fromUtf8(n), dao::dbInteger, 2}; }
+inline ChampDef champLong(const char* n) { return {QString::fromUtf8(n), dao::dbLong, 4}; }
+inline ChampDef champSimple(const char* n) { return {QString::fromUtf8(n), dao::dbSingle, 4}; }
+inline ChampDef champBooleen(const char* n) { return {QString::fromUtf8(n), dao::dbBoolean, 1}; }
+inline ChampDef champDate(const char* n) { return {QString::fromUtf8(n), dao::dbDate, 8}; }
+
 // Tables of a kind, in the order the structure check visits them.
 QStringList Def_Tables(const QString& kind);
 

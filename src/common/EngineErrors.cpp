@@ -26,6 +26,14 @@ void reportEngineError(Dialogs& ui, const dao::DaoError& e)
               QStringLiteral("Erreur"));
 }
 
+void reportEngineError(Dialogs& ui, const dao::DaoError& e, const QString& context)
+{
+    logEngineError(e);
+    ++g_reported;
+    ui.inform(QStringLiteral("%1\nErreur numéro %2\nMessage erreur : %3").arg(context, QString::number(e.number()), e.description()),
+              MsgIcon::Critical, QStringLiteral("Erreur"));
+}
+
 void reportUnexpectedError(Dialogs& ui, const std::exception& e)
 {
     qCWarning(lcEngine, "unexpected error: %s", e.what());

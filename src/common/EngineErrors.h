@@ -23,6 +23,10 @@ void logEngineError(const dao::DaoError& e, const char* where = nullptr);
 // title "Erreur").
 void reportEngineError(Dialogs& ui, const dao::DaoError& e);
 
+// The same with what was being done: `context`, then the lines
+// "Erreur numéro <number>" and "Message erreur : <message>".
+void reportEngineError(Dialogs& ui, const dao::DaoError& e, const QString& context);
+
 // A failure that is not the engine's: logged with what is known of it, and
 // shown as "Une erreur s'est produite.".
 void reportUnexpectedError(Dialogs& ui, const std::exception& e);

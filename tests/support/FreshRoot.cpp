@@ -1,5 +1,7 @@
 #include "support/FreshRoot.h"
 
+#include "club/db/InfoCLUB.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -11,6 +13,8 @@ void FreshRootListener::OnTestStart(const ::testing::TestInfo&)
     m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vako-test-XXXXXX"));
     qputenv("VAKO_ROOT", m_dir->path().toUtf8());
     qputenv("VAKO_FLOPPY", (m_dir->path() + QStringLiteral("/disquette")).toUtf8());
+    // The club password is remembered for a run: each test starts without it.
+    InfoCLUB::Oublier();
 }
 
 void FreshRootListener::OnTestEnd(const ::testing::TestInfo&)

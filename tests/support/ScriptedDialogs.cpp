@@ -20,6 +20,9 @@ const char* kindName(Answer::Kind k)
     case Answer::Kind::PasswordChange: return "changePassword";
     case Answer::Kind::PoolCreation: return "confirmPoolCreation";
     case Answer::Kind::PoolParameters: return "poolParameters";
+    case Answer::Kind::Login: return "login";
+    case Answer::Kind::PasswordRegistration: return "registerPassword";
+    case Answer::Kind::AgeCategories: return "ageCategories";
     }
     return "?";
 }
@@ -177,6 +180,30 @@ PasswordChange ScriptedDialogs::changePassword()
     if (!a.accepted)
         return {};
     return PasswordChange{true, a.text, a.newPassword};
+}
+
+QString ScriptedDialogs::login(const QString& caption)
+{
+    Shown s;
+    s.title = caption;
+    return show(s, Answer::Kind::Login).text;
+}
+
+std::optional<QString> ScriptedDialogs::registerPassword(const QString& caption)
+{
+    Shown s;
+    s.title = caption;
+    const Answer a = show(s, Answer::Kind::PasswordRegistration);
+    if (!a.accepted)
+        return std::nullopt;
+    return a.text;
+}
+
+void ScriptedDialogs::ageCategories()
+{
+    const Answer a = show(Shown{}, Answer::Kind::AgeCategories);
+    if (a.action)
+        a.action();
 }
 
 void ScriptedDialogs::confirmPoolCreation(const QString& caption, int nbJudokas)

@@ -25,7 +25,8 @@ namespace vako::test {
 struct Answer {
     enum class Kind {
         Message, Input, File, Printer, PrinterSetUp,
-        Password, Deletion, PasswordChange, PoolCreation, PoolParameters
+        Password, Deletion, PasswordChange, PoolCreation, PoolParameters,
+        Login, PasswordRegistration, AgeCategories
     };
     using PrinterFactory = std::function<std::shared_ptr<Printer>()>;
 
@@ -36,6 +37,7 @@ struct Answer {
     QString newPassword;                // password change
     std::shared_ptr<Printer> printer;   // nullptr: printer dialog cancelled
     PrinterFactory setUp;               // printer set-up: the printers of the run; empty: cancelled
+    std::function<void()> action;       // what a window that saves by itself does (Form46)
 
     static Answer yes() { return button_(MsgResult::Yes); }
     static Answer no() { return button_(MsgResult::No); }
@@ -59,6 +61,16 @@ struct Answer {
     static Answer passwordChange(const QString& oldPassword, const QString& newPassword)
     { Answer a; a.kind = Kind::PasswordChange; a.text = oldPassword; a.newPassword = newPassword; return a; }
     static Answer passwordChangeCancelled() { Answer a; a.kind = Kind::PasswordChange; a.accepted = false; return a; }
+    // frmLogin: "OK" with `p` typed; "Annuler" gives the empty text
+    static Answer login(const QString& p) { Answer a; a.kind = Kind::Login; a.text = p; return a; }
+    static Answer loginCancelled() { return login(QString()); }
+    // frmLogin2: the password typed twice alike, or "Annuler"
+    static Answer passwordRegistered(const QString& p) { Answer a; a.kind = Kind::PasswordRegistration; a.text = p; return a; }
+    static Answer passwordRegistrationCancelled() { Answer a; a.kind = Kind::PasswordRegistration; a.accepted = false; return a; }
+    // Form46: `whileShown` stands for what the user does in the window
+    // (nothing: "Annuler")
+    static Answer ageCategories(std::function<void()> whileShown = {})
+    { Answer a; a.kind = Kind::AgeCategories; a.action = std::move(whileShown); return a; }
     // Form105, Form103: closed
     static Answer poolCreation() { Answer a; a.kind = Kind::PoolCreation; return a; }
     static Answer poolParameters() { Answer a; a.kind = Kind::PoolParameters; return a; }
@@ -68,7 +80,8 @@ struct Answer {
 struct Shown {
     // "message", "input", "file", "printer", "printerSetUp", "currentPrinter",
     // or the program dialog's operation: "askPassword", "confirmDeletion",
-    // "changePassword", "confirmPoolCreation", "poolParameters"
+    // "changePassword", "confirmPoolCreation", "poolParameters", "login",
+    // "registerPassword", "ageCategories"
     QString kind;
     QString text;      // message or prompt text; password label; deletion message
     QString title;     // title; pool creation caption
@@ -100,6 +113,9 @@ public:
     std::optional<QString> askPassword(const QString& title, const QString& label) override;
     bool confirmDeletion(const QString& title, const QString& message) override;
     PasswordChange changePassword() override;
+    QString login(const QString& caption) override;
+    std::optional<QString> registerPassword(const QString& caption) override;
+    void ageCategories() override;
     void confirmPoolCreation(const QString& caption, int nbJudokas) override;
     void poolParameters() override;
     void status(const QString& text) override

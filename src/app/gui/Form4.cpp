@@ -1,11 +1,15 @@
 #include "app/gui/Form4.h"
 
+#include "app/ClubIdentity.h"
 #include "app/ProgramFolders.h"
 #include "app/gui/ClickableLabel.h"
 #include "app/gui/MDIForm1.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/frmAbout.h"
 #include "app/gui/FonctionNonDisponible.h"
+#include "club/db/BaseClub.h"
+#include "club/db/Class3.h"
+#include "club/members/gui/Form29.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -94,6 +98,8 @@ Form4::Form4(Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(Caption);
+    // Before each club window: the club database, then the categories file.
+    m_clubOpener = [this](bool avecCategories) { return Ouvre_BDD(m_services, avecCategories); };
     buildMenus();
     buildPicture();
     StatusBar1 = statusBar();
@@ -284,8 +290,15 @@ void Form4::mnuFichesIndividuelles_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // member record window Form29
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* fiches = new Form29(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    fiches->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the member record brings the club window back.
+    connect(fiches, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    fiches->show();
 }
 
 void Form4::mnuImprimerLesFiches_Click()
@@ -360,10 +373,15 @@ void Form4::mnuPresences_Click()
     fonctionNonDisponible(m_services.dialogs);
 }
 
+// The age categories need the categories file only; its check opens the
+// window itself when no year is defined yet.
 void Form4::mnuCategoriesAge_Click()
 {
-    // Form46, the club side's age categories (no club database needed)
-    fonctionNonDisponible(m_services.dialogs);
+    bool fenetreMontree = false;
+    if (!Class3(m_services).open_db_cat(&fenetreMontree))
+        return;
+    if (!fenetreMontree)
+        m_services.dialogs.ageCategories();
 }
 
 void Form4::mnuTarifs_Click()

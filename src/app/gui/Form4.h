@@ -43,8 +43,8 @@ public:
 
     // Opens the club database (and the categories file) before a club
     // window; on failure shows "Erreur lors de l'ouverture des bases de
-    // données" and answers false. The opening itself is installed with
-    // setClubDatabaseOpener (Class3); without it the bases count as open.
+    // données" and answers false. The opening is Ouvre_BDD unless
+    // setClubDatabaseOpener replaced it.
     bool Ouvre_Bases_Club(bool avecCategories);
     void setClubDatabaseOpener(std::function<bool(bool avecCategories)> opener);
 

@@ -6,6 +6,9 @@
 #include "app/gui/Form107.h"
 #include "app/gui/Form13.h"
 #include "app/gui/inputpwd.h"
+#include "club/db/gui/Form46.h"
+#include "club/db/gui/frmLogin.h"
+#include "club/db/gui/frmLogin2.h"
 #include "competition/db/gui/frmLogin1.h"
 #include "competition/pools/gui/Form103.h"
 #include "competition/pools/gui/Form105.h"
@@ -32,6 +35,9 @@ void installProgramDialogs()
     dialogs.askPassword = &inputpwd::run;
     dialogs.confirmDeletion = &ConfimSuppression::run;
     dialogs.changePassword = &frmLogin1::run;
+    dialogs.login = &frmLogin::run;
+    dialogs.registerPassword = &frmLogin2::run;
+    dialogs.ageCategories = &Form46::run;
     dialogs.confirmPoolCreation = &Form105::run;
     dialogs.poolParameters = &Form103::run;
     QtDialogs::setProgramDialogs(std::move(dialogs));

@@ -95,6 +95,20 @@ public:
     // frmLogin1: the old password and the new one typed twice.
     virtual PasswordChange changePassword() = 0;
 
+    // frmLogin ("Connexion"): the club password, asked with `caption` ("Mot
+    // de passe de " and the file). The text typed on "OK", the empty text on
+    // "Annuler".
+    virtual QString login(const QString& caption) = 0;
+
+    // frmLogin2 ("Enregistrement du mot de passe"): the password of a new
+    // club database, typed twice alike (the window refuses two different
+    // or empty texts itself); nothing when the user chose "Annuler".
+    virtual std::optional<QString> registerPassword(const QString& caption) = 0;
+
+    // Form46 ("Catégories d'age"): the years of birth of the age groups,
+    // saved by the window itself.
+    virtual void ageCategories() = 0;
+
     // Form105: before an automatic pool creation of `nbJudokas` judokas, the
     // pool size and pools per table can be changed (and are saved) while a
     // simulation shows what they give.

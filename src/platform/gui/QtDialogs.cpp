@@ -314,6 +314,29 @@ PasswordChange QtDialogs::changePassword()
     return handler(*this, dialogParent());
 }
 
+QString QtDialogs::login(const QString& caption)
+{
+    const auto handler = registry().dialogs.login;
+    if (!installed(handler, "frmLogin"))
+        return {};
+    return handler(*this, dialogParent(), caption);
+}
+
+std::optional<QString> QtDialogs::registerPassword(const QString& caption)
+{
+    const auto handler = registry().dialogs.registerPassword;
+    if (!installed(handler, "frmLogin2"))
+        return std::nullopt;
+    return handler(*this, dialogParent(), caption);
+}
+
+void QtDialogs::ageCategories()
+{
+    const auto handler = registry().dialogs.ageCategories;
+    if (installed(handler, "Form46"))
+        handler(*this, dialogParent());
+}
+
 void QtDialogs::confirmPoolCreation(const QString& caption, int nbJudokas)
 {
     const auto handler = registry().dialogs.confirmPoolCreation;

@@ -30,6 +30,9 @@ struct ProgramDialogHandlers {
         askPassword;
     std::function<bool(Dialogs&, QWidget* parent, const QString& title, const QString& message)> confirmDeletion;
     std::function<PasswordChange(Dialogs&, QWidget* parent)> changePassword;
+    std::function<QString(Dialogs&, QWidget* parent, const QString& caption)> login;
+    std::function<std::optional<QString>(Dialogs&, QWidget* parent, const QString& caption)> registerPassword;
+    std::function<void(Dialogs&, QWidget* parent)> ageCategories;
     std::function<void(Dialogs&, QWidget* parent, const QString& caption, int nbJudokas)> confirmPoolCreation;
     std::function<void(Dialogs&, QWidget* parent)> poolParameters;
 };
@@ -87,6 +90,9 @@ public:
     std::optional<QString> askPassword(const QString& title, const QString& label) override;
     bool confirmDeletion(const QString& title, const QString& message) override;
     PasswordChange changePassword() override;
+    QString login(const QString& caption) override;
+    std::optional<QString> registerPassword(const QString& caption) override;
+    void ageCategories() override;
     void confirmPoolCreation(const QString& caption, int nbJudokas) override;
     void poolParameters() override;
     void status(const QString& text) override;

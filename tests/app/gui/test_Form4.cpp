@@ -4,6 +4,8 @@
 #include "app/gui/Form4.h"
 #include "app/gui/MDIForm1.h"
 #include "app/gui/frmAbout.h"
+#include "club/members/gui/Form29.h"
+#include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
 #include "platform/gui/QtPrinter.h"
 #include "support/FreshRoot.h"
@@ -11,6 +13,7 @@
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -230,14 +233,41 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // Their windows are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(19, "Fonction non disponible"));
+    // The member record (menu and hot-spot) opened; the other windows are
+    // not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(17, "Fonction non disponible"));
+    int fiches = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form29*>(w)) {
+            ++fiches;
+            w->close();
+        }
+    }
+    EXPECT_EQ(fiches, 2);
+}
+
+TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
+{
+    form.setClubDatabaseOpener([](bool categories) { return categories; });
+    form.mnuFichesIndividuelles->trigger();
+    QPointer<Form29> fiches;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form29*>(w))
+            fiches = f;
+    ASSERT_TRUE(fiches);
+    EXPECT_TRUE(fiches->isVisible());
+    EXPECT_EQ(fiches->windowTitle(), "Fiches individuelles des JUDOKAS");
+    EXPECT_EQ(services.dialogs.statuses().last(), "Consultation des fiches individuelles des judokas");
+    fiches->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fiches);
+    EXPECT_TRUE(form.isVisible());
 }
 
 // Every enabled item without a window of its own says so.
 TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
 {
-    QList<QAction*> items{form.mnuCategoriesAge, form.mnuSauvegardePersoCreer, form.mnuSauvegardePersoLire,
+    QList<QAction*> items{form.mnuSauvegardePersoCreer, form.mnuSauvegardePersoLire,
                           form.mnuSauvegardePersoParametrer, form.mnuCompetitionFichiersNouvelle,
                           form.mnuCompetitionFichiersSauvCreer, form.mnuCompetitionFichiersSauvRecuperer,
                           form.mnuCompetitionOfficielleOuvrir, form.mnuCompetitionOfficielleNouvelle};
@@ -251,6 +281,43 @@ TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
         a->trigger();
         EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
     }
+}
+
+// Without an opener of its own the club window opens the club database
+// (created on first use) and the categories file.
+TEST_F(Form4Fixture, ClubItemsOpenTheClubDatabaseAndTheCategoriesFile)
+{
+    ProgramFolders::create();
+    services.dialogs << Answer::passwordRegistered("Tatami") << Answer::ageCategories();
+    form.mnuTarifs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolders::clubDatabase()));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolders::path("program/fichcomm/categorie.mdb")));
+    EXPECT_EQ(services.dialogs.messages(), (QStringList{"Catégories d'age non définies", "Fonction non disponible"}));
+}
+
+TEST_F(Form4Fixture, AgeCategoriesItemOpensTheWindowOnce)
+{
+    ProgramFolders::create();
+    // No year yet: the check says so and opens the window itself.
+    services.dialogs << Answer::ageCategories();
+    form.mnuCategoriesAge->trigger();
+    QStringList kinds;
+    for (const test::Shown& s : services.dialogs.shown())
+        kinds << s.kind;
+    EXPECT_EQ(kinds, (QStringList{"message", "ageCategories"}));
+    EXPECT_EQ(services.dialogs.messages(), QStringList{"Catégories d'age non définies"});
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolders::clubDatabase())); // the club database is not needed
+
+    // With years: the window only.
+    {
+        auto db = dao::Workspace::defaultWorkspace().openDatabase(ProgramFolders::path("program/fichcomm/categorie.mdb"));
+        db->execute("INSERT INTO [Années] VALUES ('Baby', 2020, 2019, 2018)");
+    }
+    services.dialogs.clear();
+    services.dialogs << Answer::ageCategories();
+    form.mnuCategoriesAge->trigger();
+    ASSERT_EQ(services.dialogs.shown().size(), 1);
+    EXPECT_EQ(services.dialogs.shown().first().kind, "ageCategories");
 }
 
 TEST_F(Form4Fixture, PrinterItemAsksForThePrinterOfTheRun)

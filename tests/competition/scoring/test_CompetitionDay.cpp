@@ -101,8 +101,13 @@ TEST(CompetitionDay, FromTheFileToThePrintedScores)
     // "Création Auto." over the present judokas of the -34 kg.
     const TextRows candidats = c6.Lst_Judoka_Pour_Crea_Poule(1, false, 1, false, false);
     ASSERT_EQ(candidats.size(), 4);
+    // Printed at once: the pool sheet names the four judokas.
+    auto feuilles = std::make_shared<RecordingPrinter>();
+    ts.dialogs << Answer::yes() << Answer::printerChosen(feuilles);
     const QList<qint16> tables = session.Poules.Creation_Auto(candidats, 1, 1, false);
     ASSERT_EQ(tables.size(), 1);
+    for (const char* nom : {"DURAND", "BERNARD", "MARTIN", "PETIT"})
+        EXPECT_TRUE(feuilles->findText(QString::fromLatin1(nom))) << nom;
     const TextRows poules = c6.Cherche_STab_ds_Tab(tables.first());
     ASSERT_EQ(poules.size(), 1);
 

@@ -1,0 +1,150 @@
+// The member record on a club of 600 members, 250 families, 40 courses, 20
+// tariffs and 42,000 attendance rows (ClubGenerator): the three search
+// lists, loading a member, saving him, deleting a member with his 70
+// attendance rows, a season reset, and his sheet to a PDF file. Each
+// operation opens the club database itself, as the window does (the key is
+// derived once for the run, then kept).
+#include "BenchSupport.h"
+
+#include "app/ClubIdentity.h"
+#include "club/members/FichesJudokas.h"
+#include "club/members/ImpressionFiche.h"
+#include "platform/print/PdfPrinter.h"
+#include "support/ClubFixture.h"
+#include "support/ClubGenerator.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace vako;
+using namespace vako::bench;
+
+namespace {
+constexpr int Membres = 600;
+}
+
+namespace {
+
+// The generated club, in a program root of its own.
+struct Club {
+    Club()
+    {
+        qputenv("VAKO_ROOT", root.path().toUtf8());
+        test::createClubDatabase();
+        test::fillClub(*test::openClubDatabase());
+    }
+    QTemporaryDir root;
+};
+
+Club& donnees()
+{
+    static Club club;
+    return club;
+}
+
+std::unique_ptr<dao::Database> ouvre()
+{
+    return test::openClubDatabase();
+}
+
+void BM_ListesRecherche(benchmark::State& state)
+{
+    donnees();
+    test::TestServices ts;
+    FichesJudokas fiches(ts, ouvre);
+    for (auto _ : state) {
+        auto listes = fiches.listesRecherche();
+        benchmark::DoNotOptimize(listes);
+    }
+}
+BENCHMARK(BM_ListesRecherche)->Unit(benchmark::kMillisecond);
+
+void BM_ChargeFiche(benchmark::State& state)
+{
+    donnees();
+    test::TestServices ts;
+    FichesJudokas fiches(ts, ouvre);
+    int n = 0;
+    for (auto _ : state) {
+        auto fiche = fiches.charge(1 + n++ % Membres);
+        benchmark::DoNotOptimize(fiche);
+    }
+}
+BENCHMARK(BM_ChargeFiche)->Unit(benchmark::kMillisecond);
+
+void BM_EnregistreFiche(benchmark::State& state)
+{
+    donnees();
+    test::TestServices ts;
+    FichesJudokas fiches(ts, ouvre);
+    FicheJudoka f = *fiches.charge(300);
+    int n = 0;
+    for (auto _ : state) {
+        f.poids = QString::number(40 + n++ % 50);
+        if (!fiches.enregistre(f, 1))
+            state.SkipWithError("not saved");
+        ts.dialogs.clear();
+    }
+}
+BENCHMARK(BM_EnregistreFiche)->Unit(benchmark::kMillisecond);
+
+void BM_SupprimeFiche(benchmark::State& state)
+{
+    donnees();
+    test::TestServices ts;
+    FichesJudokas fiches(ts, ouvre);
+    // Each member of the generated club has 70 attendance rows: one of them
+    // goes each time, the highest first.
+    int numero = Membres;
+    for (auto _ : state) {
+        ts.dialogs << test::Answer::yes() << test::Answer::yes();
+        if (!fiches.supprime(numero--, QStringLiteral("NOM"), QStringLiteral("prenom")))
+            state.SkipWithError("not deleted");
+        state.PauseTiming();
+        ts.dialogs.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SupprimeFiche)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_RemiseAZero(benchmark::State& state)
+{
+    donnees();
+    test::TestServices ts;
+    FichesJudokas fiches(ts, ouvre);
+    for (auto _ : state) {
+        ts.dialogs << test::Answer::yes() << test::Answer::yes();
+        if (!fiches.remiseAZero(RemiseAZero::Cotisations))
+            state.SkipWithError("not reset");
+        ts.dialogs.clear();
+    }
+}
+BENCHMARK(BM_RemiseAZero)->Unit(benchmark::kMillisecond);
+
+void BM_FicheVersPdf(benchmark::State& state)
+{
+    donnees();
+    test::TestServices ts;
+    ClubIdentity club;
+    club.Nom_Club = QStringLiteral("Judo Club Cherbourg");
+    club.Logo_Club = QImage(300, 300, QImage::Format_RGB32);
+    club.Logo_Club.fill(Qt::blue);
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/fiche.pdf");
+    for (auto _ : state) {
+        ts.dialogs << test::Answer::yes() << test::Answer::printerChosen(std::make_shared<PdfPrinter>(path));
+        if (!ImpressionFiche::imprime(ts, club, ouvre, 300))
+            state.SkipWithError("not printed");
+        ts.dialogs.clear();
+    }
+}
+BENCHMARK(BM_FicheVersPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks<QGuiApplication>(argc, argv);
+}

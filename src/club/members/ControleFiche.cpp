@@ -1,0 +1,97 @@
+#include "club/members/ControleFiche.h"
+
+#include "club/members/FicheJudoka.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <functional>
+#include <limits>
+
+namespace vako {
+
+namespace {
+
+bool sans(const QString& texte, const QString& interdits)
+{
+    for (const QChar c : texte)
+        if (interdits.contains(c))
+            return false;
+    return true;
+}
+
+bool rempliSans(const QString& texte, const QString& interdits)
+{
+    return !texte.isEmpty() && sans(texte, interdits);
+}
+
+const QString NomInterdits = QStringLiteral("?,.;!#");
+const QString AdresseInterdits = QStringLiteral("?;!#");
+const QString PrenomInterdits = QStringLiteral("?,;!#");
+const QString VilleInterdits = QStringLiteral("?.;!#");
+
+} // namespace
+
+bool chiffresSeulement(const QString& texte)
+{
+    for (const QChar c : texte)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool controleFiche(FicheJudoka& f, Dialogs& dialogs)
+{
+    struct Controle {
+        std::function<bool()> passe;
+        const char* message;
+        bool informeSeulement = false;
+    };
+    const Controle controles[] = {
+        {[&] { return rempliSans(f.nom, NomInterdits); }, "Le nom du judoka n'est pas valide."},
+        {[&] { return rempliSans(f.prenom + f.adresse, PrenomInterdits); }, "L'adresse n'est pas valide."},
+        {[&] { return rempliSans(f.adresse + f.adresseSuite, AdresseInterdits); },
+         "L'adresse du judoka n'est pas valide."},
+        {[&] { return rempliSans(f.adresse, AdresseInterdits); },
+         "L'adresse du judoka n'est pas valide. Remplire la case du haut en premier."},
+        {[&] { return !f.licenceClub.isEmpty(); }, "Le n° du club n'est pas valide."},
+        {[&] { return !f.ceinture.isEmpty(); }, "Sélectionnez une ceinture !", true},
+        {[&] { return f.codePostal.size() >= 4 && chiffresSeulement(f.codePostal); },
+         "Le code postal n'est pas valide."},
+        {[&] { return rempliSans(f.ville, VilleInterdits); }, "Le nom de la ville n'est pas valide."},
+        {[&] { return rempliSans(f.club, VilleInterdits); }, "Le nom du club n'est pas valide."},
+        {[&] {
+             if (f.poids.isEmpty())
+                 f.poids = QStringLiteral("0");
+             // The weight is stored as a 16-bit integer: a longer number is
+             // refused here rather than by the engine.
+             return chiffresSeulement(f.poids) && f.poids.size() <= 5
+                 && f.poids.toInt() <= std::numeric_limits<qint16>::max();
+         },
+         "Le poids n'est pas valide. Indiquez seulement le poids et non la catégorie ex : 63.3Kg -> 63"},
+        {[&] { return rempliSans(f.licence, VilleInterdits); }, "Le n° de licence du judoka est incorrect."},
+        {[&] {
+             if (f.ntel.isEmpty())
+                 f.ntel = QStringLiteral("-");
+             return sans(f.ntel, VilleInterdits);
+         },
+         "Le n° de téléphone fixe du judoka est incorrect."},
+        {[&] {
+             if (f.ntelp.isEmpty())
+                 f.ntelp = QStringLiteral("-");
+             return sans(f.ntelp, VilleInterdits);
+         },
+         "Le n° de téléphone portable du judoka est incorrect."},
+        {[&] { return rempliSans(f.desTarifs, VilleInterdits); }, "La case désignation des tarif n'est pas valide."},
+        {[&] { return f.nfamille != -1; }, "La case famille du judoka n'a pas étée validée."},
+        {[&] { return sans(f.email, PrenomInterdits); }, "L'e-mail n'est pas valide."},
+    };
+    for (const Controle& c : controles) {
+        if (c.passe())
+            continue;
+        dialogs.inform(QString::fromUtf8(c.message), MsgIcon::Exclamation);
+        if (!c.informeSeulement)
+            return false;
+    }
+    return true;
+}
+
+} // namespace vako

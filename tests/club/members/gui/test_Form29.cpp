@@ -1,0 +1,384 @@
+// The member record window Form29, driven headless.
+#include "../MembersFixture.h"
+#include "support/gui/Driving.h"
+
+#include "app/ClubIdentity.h"
+#include "club/db/FichierCategories.h"
+#include "club/db/cLass1.h"
+#include "club/members/gui/Form29.h"
+#include "club/members/gui/ListeDeroulante.h"
+#include "platform/print/RecordingPrinter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace vako;
+using namespace vako::gui;
+using namespace vako::test;
+
+namespace {
+
+struct Form29Test : MembersTest {
+    void SetUp() override
+    {
+        MembersTest::SetUp();
+        club.Nom_Club = "Judo Club Cherbourg";
+        club.Licence_FFJDA = "05500123";
+        w = std::make_unique<Form29>(ts, [] { return openClubDatabase(); }, club);
+        showActive(*w);
+    }
+    void TearDown() override { w.reset(); }
+
+    // Chooses line `row` of a drop-down list as the user does: the list is
+    // opened (and so read again), then the line taken.
+    static void choisit(QComboBox* c, int row)
+    {
+        c->showPopup();
+        c->hidePopup();
+        c->setCurrentIndex(row);
+        emit c->activated(row);
+    }
+
+    // Types a new member through the window, up to the save.
+    void saisitNouveau()
+    {
+        w->mnuNouveau->trigger();
+        focus(w->txtNom);
+        type(w->txtNom, "li");
+        leave(w->txtNom);
+        type(w->txtPrenom, "Wei");
+        leave(w->txtPrenom);
+        w->dtpNaissance->setDate(QDate(2010, 3, 5));
+        choisit(w->cboFamille, 2);   // the second "MARTIN paul"
+        w->SSTab1->setCurrentIndex(1);
+        choisit(w->cboTarif, 2);     // "Enfant", after "non défini" and "Adulte"
+        w->SSTab1->setCurrentIndex(2);
+        choisit(w->cboCours, 1);     // "Baby judo"
+        w->SSTab1->setCurrentIndex(3);
+        ts.dialogs << Answer::yes() << Answer::input("01");
+        focus(w->txtLicence);
+        w->SSTab1->setCurrentIndex(4);
+        w->chkCeinture[2]->click();
+    }
+
+    // Shows the search panel (leaving the record without saving) and opens
+    // the member chosen on line `row` of `list` with Enter.
+    void ouvre(QListWidget* list, int row)
+    {
+        if (w->cmdEnregistrer->isVisible() || w->cmdEnregistrerModifs->isVisible())
+            ts.dialogs << Answer::no();
+        w->mnuVoirFiche->trigger();
+        ASSERT_TRUE(w->fraRecherche->isVisible());
+        list->setCurrentRow(row);
+        clickLine(list, row);
+        enter(list);
+    }
+
+    ClubIdentity club;
+    std::unique_ptr<Form29> w;
+};
+
+} // namespace
+
+TEST_F(Form29Test, OpensEmptyWithItsMenus)
+{
+    EXPECT_EQ(w->windowTitle(), "Fiches individuelles des JUDOKAS");
+    EXPECT_EQ(ts.dialogs.statuses().last(), "Consultation des fiches individuelles des judokas");
+    EXPECT_FALSE(w->SSTab1->isVisible());
+    EXPECT_FALSE(w->fraRecherche->isVisible());
+    EXPECT_FALSE(w->cmdEnregistrer->isVisible());
+    EXPECT_EQ(menuTree(w->menuBar()),
+              (QStringList{"&Judoka", "&Judoka/&Voir fiche", "&Judoka/&Nouveau", "&Judoka/&Supprimer (off)",
+                           "&Judoka/&Imprimer cette fiche (off)", "&Outils",
+                           "&Outils/Définir les catégories d'âge", "&Outils/Remise à zéro",
+                           "&Outils/Remise à zéro/Certificats médicaux", "&Outils/Remise à zéro/Cotisations",
+                           "&Outils/Remise à zéro/Cours", "&Outils/Remise à zéro/Demandes de résultats",
+                           "&Outils/Liste des judokas sans certificat médical (off)"}));
+    QStringList onglets;
+    for (int i = 0; i < w->SSTab1->count(); ++i)
+        onglets << w->SSTab1->tabText(i);
+    EXPECT_EQ(onglets, (QStringList{"Personnel", "Cotisation", "Club", "Compétition", "Ceintures"}));
+    EXPECT_FALSE(w->cmdFamilles->isEnabled());
+    EXPECT_FALSE(w->cmdTarifs->isEnabled());
+    EXPECT_FALSE(w->cmdCours->isEnabled());
+    EXPECT_EQ(w->cboCeinture->count(), 18);
+}
+
+TEST_F(Form29Test, NewMemberEndToEnd)
+{
+    saisitNouveau();
+    EXPECT_EQ(w->windowTitle(), Form29::Caption);
+    EXPECT_TRUE(w->cmdEnregistrer->isVisible());
+    EXPECT_FALSE(w->cmdEnregistrerModifs->isVisible());
+    EXPECT_EQ(w->txtClub->text(), "Judo Club Cherbourg");
+    EXPECT_EQ(w->txtLicenceClub->text(), "05500123");
+    EXPECT_EQ(w->txtNom->text(), "LI");
+    EXPECT_EQ(w->txtPrenom->text(), "wei");
+    // The family copies its address and keeps its own number (a namesake).
+    EXPECT_EQ(w->numeroFamille(), 3);
+    EXPECT_EQ(w->txtAdresse->text(), "8 rue Victor Hugo");
+    EXPECT_EQ(w->txtVille->text(), "TOURLAVILLE");
+    EXPECT_EQ(w->txtCodePostal->text(), "50100");
+    EXPECT_EQ(w->txtTel->text(), "0233000000");
+    EXPECT_EQ(w->txtPortable->text(), "0600000000");
+    // The tariff shows its amounts.
+    EXPECT_EQ(w->txtMontant[0]->text(), "40 €");
+    EXPECT_EQ(w->txtMontant[1]->text(), "55,5 €");
+    EXPECT_EQ(w->txtMontant[5]->text(), "4");
+    EXPECT_TRUE(w->chkCouponSport->isChecked());
+    EXPECT_FALSE(w->chkPassSport->isChecked());
+    EXPECT_EQ(w->numeroCours(), 1);
+    // The licence proposed, and the belt ticked today.
+    EXPECT_EQ(w->txtLicence->text(), "M05032010LI***01");
+    EXPECT_TRUE(w->dtpCeinture[2]->isVisibleTo(w.get()));
+    EXPECT_EQ(w->dtpCeinture[2]->date(), QDate(2026, 12, 12));
+    EXPECT_EQ(w->cboCeinture->currentText(), "Jaune");
+
+    ts.dialogs.clear();
+    w->cmdEnregistrer->click();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"les modifications de LI wei ont étées enregistrées avec succès"});
+    EXPECT_EQ(champ(1, "nfamille").toInt(), 3);
+    EXPECT_EQ(champ(1, "Des_tarifs").toString(), "Enfant");
+    EXPECT_EQ(champ(1, "ncours").toInt(), 1);
+    EXPECT_TRUE(champ(1, "Jtst").toBool());
+    EXPECT_EQ(champ(1, "J").toDate(), QDate(2026, 12, 12));
+    EXPECT_EQ(champ(1, "ceinture").toString(), "Jaune");
+    EXPECT_EQ(w->txtTel->text(), "0233000000");
+    EXPECT_EQ(w->txtPoids->text(), "0");
+
+    // Still a new record: a second save finds the licence stored.
+    ts.dialogs.clear();
+    w->cmdEnregistrer->click();
+    EXPECT_EQ(ts.dialogs.shown().last().title, "Enregistrement impossible");
+    EXPECT_EQ(compte("SELECT Count(*) FROM Judokas"), 1);
+
+    // Found by each search list, loaded without any typing reaction.
+    for (QListWidget* list : {w->lstNom, w->lstPrenom, w->lstLicence}) {
+        ts.dialogs.clear();
+        ouvre(list, 0);
+        EXPECT_EQ(ts.dialogs.notices(), QStringList()) << ts.dialogs.lastMessage().toStdString();
+        EXPECT_EQ(w->windowTitle(), "Fiche individuelle JUDOKA #1");
+        EXPECT_EQ(w->numero(), 1);
+        EXPECT_TRUE(w->SSTab1->isVisible());
+        EXPECT_FALSE(w->fraRecherche->isVisible());
+        EXPECT_TRUE(w->cmdEnregistrerModifs->isVisible());
+        EXPECT_TRUE(w->mnuImprimer->isEnabled());
+        EXPECT_TRUE(w->mnuSupprimer->isEnabled());
+        EXPECT_EQ(w->txtNom->text(), "LI");
+        EXPECT_EQ(w->cboFamille->currentText(), "MARTIN paul");
+        EXPECT_EQ(w->numeroFamille(), 3);
+        EXPECT_EQ(w->cboCours->currentText(), "Baby judo");
+        EXPECT_EQ(w->cboTarif->currentText(), "Enfant");
+        EXPECT_EQ(w->txtMontant[0]->text(), "40 €");
+        EXPECT_EQ(w->dtpCeinture[2]->date(), QDate(2026, 12, 12));
+        EXPECT_TRUE(w->chkCeinture[2]->isChecked());
+    }
+    EXPECT_EQ(w->lstNom->item(0)->text(), "LI wei");
+    EXPECT_EQ(w->lstPrenom->item(0)->text(), "wei LI");
+    EXPECT_EQ(w->lstLicence->item(0)->text(), "M05032010LI***01");
+}
+
+TEST_F(Form29Test, TypingReactions)
+{
+    ajoute(valide());
+    w->mnuNouveau->trigger();
+    ts.dialogs.clear();
+    // Postcode of four digits: warned when left.
+    type(w->txtCodePostal, "5010");
+    leave(w->txtCodePostal);
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Le code postal n'est pas valide."});
+    type(w->txtVille, "valognes");
+    leave(w->txtVille);
+    EXPECT_EQ(w->txtVille->text(), "VALOGNES");
+
+    // A namesake: No starts a fresh new record.
+    ts.dialogs.clear();
+    type(w->txtNom, "li");
+    leave(w->txtNom);
+    type(w->txtPrenom, "WEI");
+    ts.dialogs << Answer::no();
+    leave(w->txtPrenom);
+    EXPECT_EQ(ts.dialogs.messages(),
+              QStringList{"Le judoka que vous désignez est déjà enregistré (n° licence :M05032010LI***01). Voulez-vous continuer ?"});
+    EXPECT_EQ(w->txtNom->text(), "");
+    EXPECT_EQ(w->txtVille->text(), "");
+
+    // Licence questions cancelled: the box stays empty.
+    ts.dialogs << Answer::yes() << Answer::input("");
+    w->SSTab1->setCurrentIndex(3);
+    focus(w->txtLicence);
+    EXPECT_EQ(w->txtLicence->text(), "");
+
+    // Unticking a belt hides its date.
+    w->SSTab1->setCurrentIndex(4);
+    w->chkCeinture[0]->click();
+    EXPECT_TRUE(w->dtpCeinture[0]->isVisibleTo(w.get()));
+    EXPECT_EQ(w->cboCeinture->currentText(), "Blanche");
+    w->chkCeinture[0]->click();
+    EXPECT_FALSE(w->dtpCeinture[0]->isVisibleTo(w.get()));
+
+    // A typed family that is no family's.
+    w->SSTab1->setCurrentIndex(0);
+    choisit(w->cboFamille, 0);
+    EXPECT_EQ(w->numeroFamille(), 2);
+    w->cboFamille->setEditText("INCONNUE");
+    EXPECT_EQ(w->numeroFamille(), -1);
+}
+
+TEST_F(Form29Test, CompetitionTabShowsTheAgeCategory)
+{
+    w->chercheCategorie = [](int annee) { return annee == 2010 ? QStringLiteral("Minimes") : QString(); };
+    w->mnuNouveau->trigger();
+    w->dtpNaissance->setDate(QDate(2010, 3, 5));
+    ts.dialogs.clear();
+    w->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(w->txtCategorie->text(), "Minimes");
+    w->SSTab1->setCurrentIndex(0);
+    w->dtpNaissance->setDate(QDate(2030, 1, 1));
+    w->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(w->txtCategorie->text(), "");
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Catégorie non trouvée, vérifiez l'année de naissance du judoka"});
+}
+
+TEST_F(Form29Test, ModifyDeleteAndPrint)
+{
+    const int n = ajoute(valide());
+    ouvre(w->lstNom, 0);
+    ASSERT_EQ(w->numero(), n);
+    w->txtPoids->setText("42");
+    ts.dialogs.clear();
+    w->cmdEnregistrerModifs->click();
+    EXPECT_EQ(champ(n, "poids").toInt(), 42);
+
+    auto printer = std::make_shared<RecordingPrinter>();
+    ts.dialogs << Answer::no() << Answer::printerChosen(printer);
+    w->mnuImprimer->trigger();
+    EXPECT_TRUE(printer->ended());
+    EXPECT_TRUE(printer->findText("Poids : 42Kg"));
+
+    w->mnuSupprimer->trigger();
+    EXPECT_EQ(w->mode(), 3);
+    EXPECT_TRUE(w->cmdEffacer->isVisible());
+    EXPECT_FALSE(w->SSTab1->isEnabled());
+    EXPECT_FALSE(w->mnuImprimer->isEnabled());
+    ts.dialogs.clear();
+    ts.dialogs << Answer::yes() << Answer::yes();
+    w->cmdEffacer->click();
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Fiche effacée");
+    EXPECT_EQ(compte("SELECT Count(*) FROM Judokas"), 0);
+    EXPECT_FALSE(w->SSTab1->isVisible());
+    EXPECT_FALSE(w->cmdEffacer->isVisible());
+    EXPECT_FALSE(w->mnuSupprimer->isEnabled());
+    EXPECT_EQ(w->windowTitle(), Form29::Caption);
+}
+
+TEST_F(Form29Test, LeavingARecordOffersToSaveIt)
+{
+    w->mnuNouveau->trigger();
+    ts.dialogs.clear();
+    ts.dialogs << Answer::yes();
+    w->mnuVoirFiche->trigger();
+    // Yes ran the save, whose first check refused the empty record.
+    EXPECT_EQ(ts.dialogs.messages(), (QStringList{"Enregistrer ?", "Le nom du judoka n'est pas valide."}));
+    EXPECT_TRUE(w->fraRecherche->isVisible());
+    EXPECT_EQ(w->mode(), 1);
+}
+
+TEST_F(Form29Test, ResetFromTheMenu)
+{
+    FicheJudoka f = valide();
+    f.certificat = true;
+    const int n = ajoute(f);
+    ts.dialogs << Answer::yes() << Answer::yes();
+    w->mnuRazCertificats->trigger();
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Remise à zéro achevée");
+    EXPECT_FALSE(champ(n, "certificat_médica").toBool());
+}
+
+TEST_F(Form29Test, ClubLicenceLongerThanEightIsNotTaken)
+{
+    club.Licence_FFJDA = "123456789";
+    w->mnuNouveau->trigger();
+    EXPECT_EQ(w->txtLicenceClub->text(), "");
+}
+
+TEST_F(Form29Test, ChoosingInOneSearchListClearsTheOthers)
+{
+    ajoute(valide());
+    FicheJudoka b = valide();
+    b.nom = "ABEL";
+    b.prenom = "zoe";
+    b.licence = "F01012000ABEL*02";
+    const int nb = ajoute(b);
+    w->mnuVoirFiche->trigger();
+    clickLine(w->lstNom, 1);          // "LI wei"
+    clickLine(w->lstLicence, 0);      // "F01012000ABEL*02"
+    EXPECT_EQ(w->lstNom->currentItem(), nullptr);
+    EXPECT_TRUE(w->lstNom->selectedItems().isEmpty());
+    enter(w->lstLicence);
+    EXPECT_EQ(w->numero(), nb);
+
+    // Annuler hides the panel.
+    ts.dialogs << Answer::no();
+    w->mnuVoirFiche->trigger();
+    w->cmdAnnuler->click();
+    EXPECT_FALSE(w->fraRecherche->isVisible());
+}
+
+TEST_F(Form29Test, AgeCategoriesOpenFromTheToolsMenu)
+{
+    ts.dialogs << Answer::ageCategories();
+    w->mnuCategories->trigger();
+    EXPECT_EQ(ts.dialogs.shown().last().kind, "ageCategories");
+}
+
+TEST_F(Form29Test, AgeCategoryComesFromTheCategoriesFile)
+{
+    {
+        auto db = FichierCategories(ts.dialogs).ouvre();
+        db->execute("INSERT INTO [Années] ([Catégorie_années], [Année1], [Année2], [Année3]) VALUES ('Minime', 2010, 2011, -1)");
+    }
+    // A fresh window takes the categories file, not a replacement.
+    w = std::make_unique<Form29>(ts, [] { return openClubDatabase(); }, club);
+    showActive(*w);
+    w->mnuNouveau->trigger();
+    w->dtpNaissance->setDate(QDate(2011, 3, 5));
+    w->SSTab1->setCurrentIndex(3);
+    QString attendu;
+    cLass1(ts.dialogs).Cherche_cat(2011, attendu);
+    EXPECT_FALSE(attendu.isEmpty());
+    EXPECT_EQ(w->txtCategorie->text(), attendu);
+}
+
+TEST_F(Form29Test, LoadingRunsNoReactionAndKeepsNamesakesApart)
+{
+    FicheJudoka f = valide();
+    f.codePostal = "5010";               // would draw the warning if typed
+    f.ceintureObtenue[2] = true;
+    f.ceintureDate[2] = QDate(2019, 6, 21);
+    f.ceinture = "Orange";
+    ajoute(f);
+    FicheJudoka g = valide();
+    g.licence = "M01012000LI***02";     // a namesake
+    g.ncours = 2;
+    const int ng = ajoute(g);
+    ts.dialogs.clear();
+    ouvre(w->lstNom, 0);
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty()) << ts.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(w->txtCodePostal->text(), "5010");
+    EXPECT_EQ(w->dtpCeinture[2]->date(), QDate(2019, 6, 21));
+    EXPECT_EQ(w->cboCeinture->currentText(), "Orange");
+    EXPECT_EQ(w->txtCategorie->text(), "");
+    // The second line of the same text opens the second member.
+    ouvre(w->lstNom, 1);
+    EXPECT_EQ(w->numero(), ng);
+    EXPECT_EQ(w->cboCours->currentText(), "Adultes");
+    EXPECT_EQ(w->numeroCours(), 2);
+}
