@@ -42,6 +42,12 @@ void ouvreNouvellePoule(MDIForm1& mdi)
 
 void ouvreGestionTableaux(MDIForm1& mdi)
 {
+    // A window reduced to one judoka's table goes back to every table.
+    if (auto* ouverte = static_cast<Form24*>(mdi.bringChildForward(Form24::staticMetaObject))) {
+        if (ouverte->estRestreint())
+            ouverte->Libere();
+        return;
+    }
     ouvreUneFois<Form24>(mdi);
 }
 

@@ -149,6 +149,14 @@ void Form24::Restreint(int table, int pool, int judoka)
     });
 }
 
+bool Form24::estRestreint() const { return !fraRecherche->isEnabled(); }
+
+void Form24::Libere()
+{
+    fraRecherche->setEnabled(true);
+    videListes();
+}
+
 void Form24::Cata_Choisie()
 {
     videListes();

@@ -58,6 +58,9 @@ public:
     // disabled, the table as the only table, its pools listed, the pool and
     // the judoka chosen.
     void Restreint(int table, int pool, int judoka);
+    bool estRestreint() const;
+    // Back to every table: the search frame enabled, the lists empty.
+    void Libere();
 
     int tableauChoisi() const;
     int pouleChoisie() const;

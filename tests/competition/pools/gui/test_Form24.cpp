@@ -5,6 +5,7 @@
 // judoka's tables window opening a pool and this window reduced to it.
 #include "TableWindowsFixture.h"
 
+#include "app/gui/FenetresPoules.h"
 #include "competition/entries/gui/Form108.h"
 #include "competition/entries/gui/ListeJudokas.h"
 #include "competition/pools/gui/Form104.h"
@@ -194,6 +195,12 @@ TEST_F(Form24Test, JudokasTablesOpenThePoolAndTheReducedWindow)
     EXPECT_EQ(g->tableauChoisi(), 1);
     EXPECT_EQ(g->pouleChoisie(), 2);
     EXPECT_EQ(g->membreChoisi(), 4);
+
+    // "Gestion" brings it forward with every table again.
+    gui::ouvreGestionTableaux(mdi);
+    EXPECT_EQ(mdi.mdiArea->subWindowList().size(), 1);
+    EXPECT_TRUE(g->fraRecherche->isEnabled());
+    EXPECT_EQ(g->lstTableaux->count(), 0);
 }
 
 } // namespace
