@@ -7,6 +7,8 @@
 #include "club/db/InfoCLUB.h"
 #include "common/Def_Champ.h"
 #include "SauvegardeFixture.h"
+#include "club/backup/CopieTables.h"
+#include "platform/db/Sqlite.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDateTime>
@@ -234,4 +236,44 @@ TEST_F(RestVako, JournalBesideTheClubDatabaseStopsTheRestore)
     EXPECT_FALSE(Rest_Vako(ts, club, sauvegarde));
     EXPECT_EQ(contenu(club), clubAvant);
     EXPECT_EQ(contenu(club + "-journal"), "journal");
+}
+
+// The restore closes the club's file only: a competition open in the same
+// workspace stays open.
+TEST_F(RestVako, OtherOpenFilesStayOpen)
+{
+    sauve();
+    const QString autre = dossier + "/competition.vak";
+    auto competition = dao::Workspace::defaultWorkspace().createDatabase(autre, dao::dbLangGeneral);
+    competition->createTable("T", {dao::FieldDef{"a", dao::dbLong}});
+    confirme();
+    ts.dialogs << Answer::login(kMotDePasseSauv) << Answer::login(kClubPassword);
+    ASSERT_TRUE(Rest_Vako(ts, club, sauvegarde));
+    EXPECT_TRUE(competition->isOpen());
+    EXPECT_EQ(competition->execute("INSERT INTO T (a) VALUES (1)"), 1);
+}
+
+// A backup whose table or field name cannot be quoted is not a backup:
+// nothing is written.
+TEST_F(RestVako, UnquotableNamesAreRefused)
+{
+    for (const char* sql : {"CREATE TABLE \"a]b\" (x INTEGER)", "CREATE TABLE t (\"x]y\" INTEGER)"}) {
+        const QString fichier = dossier + "/noms.sjd";
+        QFile::remove(fichier);
+        {
+            auto db = dao::Workspace::defaultWorkspace().createDatabase(fichier, dao::dbLangGeneral);
+            ecritProprietes(*db, ts.clock.today(), SauvegardeClub, kNomClub);
+            ASSERT_EQ(sqlite3_exec(db->handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+            db->close();
+        }
+        ts.dialogs.clear();
+        InfoCLUB::Retenir(kClubPassword);
+        const QByteArray clubAvant = contenu(club);
+        confirme();
+        ts.dialogs.expectCritical();
+        EXPECT_FALSE(Rest_Vako(ts, club, fichier)) << sql;
+        EXPECT_EQ(ts.dialogs.shown().last().title, "ERREUR !") << sql;
+        EXPECT_EQ(contenu(club), clubAvant) << sql;
+        ts.dialogs.expectNothingLeft();
+    }
 }
