@@ -137,9 +137,15 @@ bool Rest_Vako(Services& services, const QString& club, const QString& sauvegard
     QString contexte = QStringLiteral("Erreur survenue.");
     QString motDePasseSauvegarde;
     QString motDePasse;
+    // The passwords typed for this restore are not kept; the club password
+    // is forgotten after an error and once the club file is replaced.
+    const auto oublieSaisis = [&] {
+        for (const QString* p : {&motDePasseSauvegarde, &motDePasse})
+            if (!p->isEmpty())
+                dao::Workspace::forgetPassword(*p);
+    };
     const auto oublie = [&] {
-        if (!motDePasseSauvegarde.isEmpty())
-            dao::Workspace::forgetPassword(motDePasseSauvegarde);
+        oublieSaisis();
         InfoCLUB::Oublier();
     };
     try {
@@ -159,7 +165,7 @@ bool Rest_Vako(Services& services, const QString& club, const QString& sauvegard
         contexte = QStringLiteral("Erreur survenue.");
         if (!verifieSauvegarde(ui, *source, nomClub)) {
             ui.status(repos);
-            oublie();
+            oublieSaisis();
             return false;
         }
         const QStringList tables = tablesCopiables(*source);
@@ -190,7 +196,7 @@ bool Rest_Vako(Services& services, const QString& club, const QString& sauvegard
         source->close();
         avance();
     } catch (const Arret&) {
-        oublie();
+        oublieSaisis();
         ui.status(repos);
         if (progression.cache)
             progression.cache();

@@ -192,6 +192,8 @@ TEST_F(RestVako, RefusalsLeaveEverythingAsItWas)
                 << c.nom << ": " << ts.dialogs.lastMessage().toStdString();
         EXPECT_EQ(contenu(club), clubAvant) << c.nom;
         EXPECT_EQ(contenu(c.fichier), fichierAvant) << c.nom;
+        // A refusal keeps the club password; an error box forgets it.
+        EXPECT_EQ(InfoCLUB::Connu(), !c.critique) << c.nom;
         EXPECT_EQ(fichiers(QFileInfo(club).path()), QStringList{"club.vak"}) << c.nom;
         ts.dialogs.expectNothingLeft();
     }
