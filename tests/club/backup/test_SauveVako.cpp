@@ -32,6 +32,10 @@ TEST_F(SauveVako, NewBackupHoldsEveryTableAndTheThreeProperties)
     EXPECT_EQ(copie->property("Sdate").toDate(), ts.clock.today());
     EXPECT_EQ(copie->property("Stype").toInt(), 1);
     EXPECT_EQ(copie->property("Sorigine").toString(), kNomClub);
+    // A beep after each table, each announced on the status line.
+    EXPECT_EQ(ts.dialogs.beeps(), source->tableCount());
+    for (const QString& t : source->tableNames())
+        EXPECT_TRUE(ts.dialogs.statuses().contains("Copie des données : " + t)) << t.toStdString();
     // No temporary file is left beside the backup.
     EXPECT_EQ(fichiers(dossier), QStringList{"club.sjd"});
     ts.dialogs.expectNothingLeft();
