@@ -2,7 +2,10 @@
 
 #include "common/EngineErrors.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Workspace.h"
 #include "platform/dialogs/Dialogs.h"
+
+#include <QFileInfo>
 
 namespace vako {
 
@@ -27,6 +30,31 @@ bool nomCitable(const QString& nom)
 }
 
 } // namespace
+
+QString connexion(const QString& motDePasse) { return QStringLiteral(";pwd=") + motDePasse; }
+
+bool existe(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+std::unique_ptr<dao::Database> ouvreProtege(Dialogs& ui, const QString& path, QString& motDePasse,
+                                           QString& contexte)
+{
+    dao::Workspace& ws = dao::Workspace::defaultWorkspace();
+    motDePasse.clear();
+    try {
+        return ws.openDatabase(path, false, true);
+    } catch (const dao::DaoError& e) {
+        if (e.number() != dao::ErrWrongPassword)
+            throw;
+    }
+    motDePasse = ui.login(QStringLiteral("Mot de passe de %1").arg(path));
+    if (motDePasse.isEmpty())
+        return nullptr;
+    const QString avant = contexte;
+    contexte = QStringLiteral("Erreur de mot de passe");
+    auto db = ws.openDatabase(path, false, true, connexion(motDePasse));
+    contexte = avant;
+    return db;
+}
 
 QStringList tablesCopiables(const dao::Database& source)
 {

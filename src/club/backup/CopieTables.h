@@ -9,10 +9,25 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace vako {
 
 class Dialogs;
+
+// The connect text of a password (";pwd=" and the password).
+QString connexion(const QString& motDePasse);
+
+// True when a file (or a link) stands at `path`.
+bool existe(const QString& path);
+
+// Opens `path` read-only, without a password or, when it has one, with the
+// password asked in the "Connexion" dialog ("Mot de passe de {path}"), given
+// back in `motDePasse` (left empty for a plain file). Null when the user
+// gave none. While the answer is tried `contexte` is "Erreur de mot de
+// passe". Throws the engine's error.
+std::unique_ptr<dao::Database> ouvreProtege(Dialogs& ui, const QString& path, QString& motDePasse,
+                                           QString& contexte);
 
 // Tables of `source` whose names (and field names) can be written as quoted
 // names; throws ErrNotADatabase naming the file for any other.

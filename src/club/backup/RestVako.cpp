@@ -16,10 +16,6 @@ namespace vako {
 
 namespace {
 
-QString connexion(const QString& motDePasse) { return QStringLiteral(";pwd=") + motDePasse; }
-
-bool existe(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
-
 const QString kTitreDebut = QStringLiteral("Début de la restauration.");
 
 // The stop of a restore that did not begin: the status line back at rest.
@@ -30,19 +26,11 @@ struct Arret {};
 std::unique_ptr<dao::Database> ouvreSauvegarde(Dialogs& ui, const QString& sauvegarde, QString& contexte,
                                                QString& motDePasse)
 {
-    dao::Workspace& ws = dao::Workspace::defaultWorkspace();
-    try {
-        return ws.openDatabase(sauvegarde, false, true);
-    } catch (const dao::DaoError& e) {
-        if (e.number() != dao::ErrWrongPassword)
-            throw;
-    }
-    motDePasse = ui.login(QStringLiteral("Mot de passe de %1").arg(sauvegarde));
-    if (motDePasse.isEmpty())
+    auto db = ouvreProtege(ui, sauvegarde, motDePasse, contexte);
+    if (!db)
         throw Arret{};
-    contexte = QStringLiteral("Erreur de mot de passe");
-    auto db = ws.openDatabase(sauvegarde, false, true, connexion(motDePasse));
-    contexte = QStringLiteral("Disquette pleine ou protégée en écriture.");
+    if (!motDePasse.isEmpty())
+        contexte = QStringLiteral("Disquette pleine ou protégée en écriture.");
     return db;
 }
 
@@ -76,26 +64,23 @@ bool verifieSauvegarde(Dialogs& ui, dao::Database& db, const QString& nomClub)
 // when the user gave none.
 QString motDePasseNouvelleBase(Dialogs& ui, const QString& club, QString& contexte)
 {
-    dao::Workspace& ws = dao::Workspace::defaultWorkspace();
     if (existe(club)) {
-        bool protege = false;
+        QString reponse;
+        std::unique_ptr<dao::Database> actuelle;
         try {
-            ws.openDatabase(club, false, true)->close();
-        } catch (const dao::DaoError& e) {
-            if (e.number() != dao::ErrWrongPassword && e.number() != dao::ErrNotADatabase)
-                throw;
-            protege = e.number() == dao::ErrWrongPassword;
-        }
-        if (protege) {
-            const QString reponse = ui.login(QStringLiteral("Mot de passe de %1").arg(club));
-            if (reponse.isEmpty())
+            // A typo would lock the club out of its restored file: the
+            // answer is tried on the current file.
+            actuelle = ouvreProtege(ui, club, reponse, contexte);
+            if (!actuelle)
                 throw Arret{};
-            // A typo would lock the club out of its restored file.
-            contexte = QStringLiteral("Erreur de mot de passe");
-            ws.openDatabase(club, false, true, connexion(reponse))->close();
-            contexte = QStringLiteral("Erreur survenue.");
-            return reponse;
+            actuelle->close();
+        } catch (const dao::DaoError& e) {
+            // A damaged file counts as a missing one.
+            if (e.number() != dao::ErrNotADatabase)
+                throw;
         }
+        if (!reponse.isEmpty())
+            return reponse;
     }
     ui.status(QStringLiteral("Sauvegarde des données..."));
     ui.inform(QStringLiteral("Vous devez protéger la base de données avec un mot de passe."), MsgIcon::Information,

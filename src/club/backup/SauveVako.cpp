@@ -13,36 +13,6 @@
 
 namespace vako {
 
-namespace {
-
-QString connexion(const QString& motDePasse) { return QStringLiteral(";pwd=") + motDePasse; }
-
-bool existe(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
-
-// The password of an existing backup target: empty when the file is plain,
-// nothing when the user gave none. The file is only read. Throws the
-// engine's error (3031 for a wrong answer).
-std::optional<QString> motDePasseCible(Dialogs& ui, const QString& sauvegarde, QString& contexte)
-{
-    dao::Workspace& ws = dao::Workspace::defaultWorkspace();
-    try {
-        ws.openDatabase(sauvegarde, false, true)->close();
-        return QString();
-    } catch (const dao::DaoError& e) {
-        if (e.number() != dao::ErrWrongPassword)
-            throw;
-    }
-    const QString reponse = ui.login(QStringLiteral("Mot de passe de %1").arg(sauvegarde));
-    if (reponse.isEmpty())
-        return std::nullopt;
-    contexte = QStringLiteral("Erreur de mot de passe");
-    ws.openDatabase(sauvegarde, false, true, connexion(reponse))->close();
-    contexte = QStringLiteral("Erreur survenue.");
-    return reponse;
-}
-
-} // namespace
-
 bool Sauve_Vako(Services& services, const QString& sauvegarde, const QString& club, int type)
 {
     Dialogs& ui = services.dialogs;
@@ -89,12 +59,13 @@ bool Sauve_Vako(Services& services, const QString& sauvegarde, const QString& cl
                                  "de passe.")
                       .arg(sauvegarde));
         if (existe(sauvegarde)) {
-            const std::optional<QString> reponse = motDePasseCible(ui, sauvegarde, contexte);
-            if (!reponse) {
+            // The file is only read: its password is kept for the new backup.
+            auto existante = ouvreProtege(ui, sauvegarde, motDePasse, contexte);
+            if (!existante) {
                 ui.status(repos);
                 return false;
             }
-            motDePasse = *reponse;
+            existante->close();
         } else {
             ui.status(QStringLiteral("Sauvegarde des données..."));
             motDePasse = ui.registerPassword(QStringLiteral("Mot de passe de %1").arg(sauvegarde)).value_or(QString());
