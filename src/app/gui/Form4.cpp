@@ -7,6 +7,8 @@
 #include "app/gui/Pictures.h"
 #include "app/gui/frmAbout.h"
 #include "app/gui/FonctionNonDisponible.h"
+#include "club/backup/gui/Form25.h"
+#include "club/backup/gui/Form30.h"
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
 #include "club/members/gui/Form29.h"
@@ -400,20 +402,32 @@ void Form4::mnuFamilles_Click()
     fonctionNonDisponible(m_services.dialogs);
 }
 
+// The backup and restore windows bring the club window back to the front
+// when they lose the focus.
 void Form4::mnuSauvegardeCreer_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form25
-    fonctionNonDisponible(m_services.dialogs);
+    auto* fenetre = new Form25(m_services);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->setAuPremierPlan([this] {
+        raise();
+        activateWindow();
+    });
+    fenetre->show();
 }
 
 void Form4::mnuSauvegardeRecuperer_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form30
-    fonctionNonDisponible(m_services.dialogs);
+    auto* fenetre = new Form30(m_services);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->setAuPremierPlan([this] {
+        raise();
+        activateWindow();
+    });
+    fenetre->show();
 }
 
 void Form4::mnuSauvegardePersoCreer_Click()

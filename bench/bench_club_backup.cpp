@@ -1,0 +1,142 @@
+// Backup and restore of the reference club (600 members, 250 families,
+// 12 tariffs, 40 courses, 150 clubs, 1,500 meet entries, 42,000 attendance
+// rows): Sauve_Vako end to end, the table copy alone, Rest_Vako end to end,
+// and the key derivations they pay, measured apart.
+#include "BenchSupport.h"
+#include "app/ClubIdentity.h"
+#include "app/ProgramFolders.h"
+#include "club/backup/CopieTables.h"
+#include "club/backup/RestVako.h"
+#include "club/backup/SauveVako.h"
+#include "club/db/Class3.h"
+#include "club/db/InfoCLUB.h"
+#include "platform/db/KeyCache.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Workspace.h"
+#include "support/ClubFixture.h"
+#include "support/ClubGenerator.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace vako;
+using namespace vako::test;
+
+namespace {
+
+const QString kSauv = QStringLiteral("Sauv-bench");
+
+struct ReferenceClub {
+    QTemporaryDir dir;
+    QString club;
+    QString sauvegarde;
+    ReferenceClub()
+    {
+        qputenv("VAKO_ROOT", dir.path().toUtf8());
+        InfoCLUB::Oublier();
+        ClubIdentity::current().Nom_Club = QStringLiteral("JUDO CLUB");
+        club = createClubDatabase();
+        {
+            auto db = openClubDatabase();
+            fillClub(*db, ClubSize{600, 250, 40, 12, 42000});
+            dao::Transaction t(*db);
+            for (int i = 1; i <= 150; ++i)
+                db->execute("INSERT INTO Clubs (Nom_du_club, nlicence_du_club) VALUES (?, ?)",
+                            {QStringLiteral("Club %1").arg(i), QString::number(10000 + i)});
+            for (int i = 1; i <= 1500; ++i)
+                db->execute("INSERT INTO list_engage_compet (ninv, n_Jdk) VALUES (?, ?)",
+                            {i % 30, QString::number(i % 600 + 1)});
+            t.commit();
+        }
+        sauvegarde = dir.path() + QStringLiteral("/club.sjd");
+    }
+};
+
+ReferenceClub& reference()
+{
+    static ReferenceClub r;
+    return r;
+}
+
+void BM_Sauve_Vako(benchmark::State& state)
+{
+    ReferenceClub& r = reference();
+    int derivations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(r.sauvegarde);
+        TestServices ts;
+        ts.dialogs << Answer::passwordRegistered(kSauv);
+        InfoCLUB::Retenir(kClubPassword);
+        const int avant = dao::detail::keyDerivations();
+        state.ResumeTiming();
+        if (!Sauve_Vako(ts, r.sauvegarde, r.club, SauvegardeClub))
+            state.SkipWithError("backup failed");
+        derivations += dao::detail::keyDerivations() - avant;
+    }
+    state.counters["derivations"] = benchmark::Counter(derivations, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Sauve_Vako)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The copy of every table into a new plain file, without the checked write.
+void BM_CopieTables(benchmark::State& state)
+{
+    ReferenceClub& r = reference();
+    auto source = openClubDatabase();
+    const QStringList tables = tablesCopiables(*source);
+    const QString cible = r.dir.path() + QStringLiteral("/copie.sjd");
+    TestServices ts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::Workspace::closeFile(cible);
+        QFile::remove(cible);
+        auto db = dao::Workspace::defaultWorkspace().createDatabase(cible, dao::dbLangGeneral);
+        state.ResumeTiming();
+        copieTables(ts.dialogs, *source, *db, tables);
+    }
+}
+BENCHMARK(BM_CopieTables)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Rest_Vako(benchmark::State& state)
+{
+    ReferenceClub& r = reference();
+    {
+        TestServices ts;
+        QFile::remove(r.sauvegarde);
+        ts.dialogs << Answer::passwordRegistered(kSauv);
+        InfoCLUB::Retenir(kClubPassword);
+        Sauve_Vako(ts, r.sauvegarde, r.club, SauvegardeClub);
+    }
+    int derivations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestServices ts;
+        ts.dialogs << Answer::yes() << Answer::no() << Answer::login(kSauv) << Answer::login(kClubPassword);
+        ts.dialogs.expectCritical(2);
+        const int avant = dao::detail::keyDerivations();
+        state.ResumeTiming();
+        if (!Rest_Vako(ts, r.club, r.sauvegarde))
+            state.SkipWithError("restore failed");
+        derivations += dao::detail::keyDerivations() - avant;
+    }
+    state.counters["derivations"] = benchmark::Counter(derivations, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Rest_Vako)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One key derivation, the fixed cost every new or newly keyed file pays.
+void BM_KeyDerivation(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state) {
+        QByteArray key = dao::detail::rawKeyForNewFile(QStringLiteral("Derivation-%1").arg(++n));
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) { return vako::bench::runBenchmarks<QCoreApplication>(argc, argv); }
