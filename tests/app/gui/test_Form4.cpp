@@ -4,6 +4,8 @@
 #include "app/gui/Form4.h"
 #include "app/gui/MDIForm1.h"
 #include "app/gui/frmAbout.h"
+#include "club/courses/gui/Form106.h"
+#include "club/courses/gui/Form26.h"
 #include "club/members/gui/Form29.h"
 #include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
@@ -221,6 +223,9 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
 {
     int opened = 0;
     form.setClubDatabaseOpener([&](bool) { ++opened; return true; });
+    // The attendance window reads its course list at once: no club
+    // database here, the password asked is left empty.
+    services.dialogs << Answer::loginCancelled();
     for (QAction* a : {form.mnuFichesIndividuelles, form.mnuImprimerLesFiches, form.mnuTableauGeneral,
                        form.mnuCopier, form.mnuTableauRecapitulatif, form.mnuFeuilleInvitation,
                        form.mnuListeEngagement, form.mnuClubs, form.mnuCours, form.mnuPresences,
@@ -233,9 +238,10 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // The member record (menu and hot-spot) opened; the other windows are
-    // not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(17, "Fonction non disponible"));
+    // The member record (menu and hot-spot), the courses (menu and
+    // hot-spot) and the attendance opened; the other windows are not built
+    // yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(14, "Fonction non disponible"));
     int fiches = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<Form29*>(w)) {
@@ -244,6 +250,15 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
         }
     }
     EXPECT_EQ(fiches, 2);
+    int cours = 0, presences = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        cours += qobject_cast<Form26*>(w) != nullptr;
+        presences += qobject_cast<Form106*>(w) != nullptr;
+        if (qobject_cast<Form26*>(w) || qobject_cast<Form106*>(w))
+            w->close();
+    }
+    EXPECT_EQ(cours, 2);
+    EXPECT_EQ(presences, 1);
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
