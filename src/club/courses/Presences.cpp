@@ -7,17 +7,14 @@ namespace vako::Presences {
 
 namespace {
 
-QDate jourDe(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-}
-
 // The rows of one member whose day is `jour`, oldest first. The range on
-// the stored text keeps rows written with a time of day.
+// the stored text keeps rows written with a time of day; stored dates are
+// plain digits, compared byte by byte (much faster than the text collation
+// over a large table).
 std::unique_ptr<dao::Recordset> lignesDuJour(dao::Database& db, int number, const QDate& jour)
 {
-    return db.openRecordset(QStringLiteral("SELECT * FROM Presences WHERE Pres_Idjdk = ? AND Pres_date >= ? "
-                                           "AND Pres_date < ? ORDER BY Pres_ID"),
+    return db.openRecordset(QStringLiteral("SELECT * FROM Presences WHERE Pres_Idjdk = ? AND Pres_date >= ? COLLATE BINARY "
+                                           "AND Pres_date < ? COLLATE BINARY ORDER BY Pres_ID"),
                             {number, jour, jour.addDays(1)});
 }
 
@@ -77,11 +74,14 @@ QHash<QString, QString> etatsDuCours(dao::Database& db, int ncours, const QDate&
 {
     QHash<QString, QString> etats;
     auto rs = db.openRecordset(
-        QStringLiteral("SELECT Pres_Idjdk, Pres_date, Pres_Etat FROM Presences WHERE Pres_date >= ? AND Pres_date < ? "
+        QStringLiteral("SELECT Pres_Idjdk, Pres_date & '' AS jour, Pres_Etat FROM Presences WHERE Pres_date >= ? COLLATE BINARY "
+                       "AND Pres_date < ? COLLATE BINARY "
                        "AND Pres_Idjdk IN (SELECT Number FROM Judokas WHERE ncours = ?) ORDER BY Pres_ID"),
         {debut, fin.addDays(1), ncours});
     for (; !rs->eof(); rs->moveNext()) {
-        etats.insert(cle(fieldInt(*rs, QStringLiteral("Pres_Idjdk"), -1), jourDe(rs->value(QStringLiteral("Pres_date")))),
+        // The stored text itself: its first ten characters are the day.
+        const QDate jour = QDate::fromString(rs->value(QStringLiteral("jour")).toString().left(10), Qt::ISODate);
+        etats.insert(cle(fieldInt(*rs, QStringLiteral("Pres_Idjdk"), -1), jour),
                      normalise(fieldText(*rs, QStringLiteral("Pres_Etat"))));
     }
     return etats;
