@@ -147,3 +147,16 @@ TEST_F(FeuilleTest, TheSheetGoesToAPdfFile)
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
 }
+
+TEST_F(FeuilleTest, APrinterErrorAbandonsTheDocumentAndSaysSo)
+{
+    cours(3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("absent/cours.pdf"); // a folder that does not exist
+    ts.dialogs << Answer::printerSetUp([path] { return std::make_shared<PdfPrinter>(path); });
+    ASSERT_TRUE(ts.dialogs.setUpPrinter());
+    ts.dialogs.expectCritical();
+    EXPECT_FALSE(imprime());
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Une erreur s'est produite. Essayez de nouveau");
+    EXPECT_FALSE(QFile::exists(path));
+}
