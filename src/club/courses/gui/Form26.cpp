@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -216,7 +217,10 @@ bool Form26::eventFilter(QObject* watched, QEvent* event)
         for (QLineEdit* debut : txtDebut)
             if (watched == debut)
                 debut->clear();
-    } else if (event->type() == QEvent::FocusOut && watched == txtDesignation) {
+    } else if (event->type() == QEvent::FocusOut && watched == txtDesignation
+               && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        // A message box over the window (the duplicate warning itself) is
+        // not the user leaving the box.
         action([this] { designationQuitte(); });
     }
     return QDialog::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
 
+#include "club/courses/gui/Form106.h"
 #include "club/courses/gui/Form26.h"
 #include "club/members/gui/Form29.h"
 #include "platform/print/PdfPrinter.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace vako;
@@ -95,8 +97,8 @@ TEST_F(Form26Test, DesignationInCapitalsAndADuplicateIsEmptied)
                                             "autre nom au cours que vous voullez créer.");
 }
 
-// One road: a course, "Ajouter tous", its sheet to a PDF file, and the
-// course chosen again in modify mode.
+// One road: a course, "Ajouter tous", its sheet to a PDF file, the course
+// chosen again in modify mode, its attendance taken and read again.
 TEST_F(Form26Test, CourseAjouterTousSheetAndReopen)
 {
     for (int i = 0; i < 14; ++i)
@@ -140,6 +142,15 @@ TEST_F(Form26Test, CourseAjouterTousSheetAndReopen)
     EXPECT_TRUE(w->chkJour[0]->isChecked());
     EXPECT_EQ(w->txtDebut[0]->text(), "18H30");
     EXPECT_EQ(w->lstInscrits->count(), 14);
+
+    // The attendance of the course, taken and found again on reopening.
+    auto presences = std::make_unique<Form106>(ts, [] { return openClubDatabase(); });
+    showActive(*presences);
+    ASSERT_EQ(presences->grille->rowCount(), 14);
+    emit presences->grille->cellClicked(0, 2);
+    EXPECT_EQ(presences->grille->item(0, 2)->text(), "P");
+    presences = std::make_unique<Form106>(ts, [] { return openClubDatabase(); });
+    EXPECT_EQ(presences->grille->item(0, 2)->text(), "P");
 }
 
 TEST_F(Form26Test, DeleteFrameDeletesTheChosenCourse)
