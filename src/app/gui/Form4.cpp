@@ -11,6 +11,8 @@
 #include "club/backup/gui/Form30.h"
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
+#include "club/courses/gui/Form106.h"
+#include "club/courses/gui/Form26.h"
 #include "club/members/gui/Form29.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
@@ -363,16 +365,25 @@ void Form4::mnuCours_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form26
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* cours = new Form26(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    cours->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the courses window brings the club window back.
+    connect(cours, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    cours->show();
 }
 
 void Form4::mnuPresences_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form106
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* presences = new Form106(m_services, [&ui] { return ouvreBaseClub(ui); });
+    presences->setAttribute(Qt::WA_DeleteOnClose);
+    presences->show();
 }
 
 // The age categories need the categories file only; its check opens the

@@ -6,6 +6,8 @@
 #include "app/gui/frmAbout.h"
 #include "club/backup/gui/Form25.h"
 #include "club/backup/gui/Form30.h"
+#include "club/courses/gui/Form106.h"
+#include "club/courses/gui/Form26.h"
 #include "club/members/gui/Form29.h"
 #include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
@@ -223,6 +225,9 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
 {
     int opened = 0;
     form.setClubDatabaseOpener([&](bool) { ++opened; return true; });
+    // The attendance window reads its course list at once: no club
+    // database here, the password asked is left empty.
+    services.dialogs << Answer::loginCancelled();
     for (QAction* a : {form.mnuFichesIndividuelles, form.mnuImprimerLesFiches, form.mnuTableauGeneral,
                        form.mnuCopier, form.mnuTableauRecapitulatif, form.mnuFeuilleInvitation,
                        form.mnuListeEngagement, form.mnuClubs, form.mnuCours, form.mnuPresences,
@@ -235,9 +240,10 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // The member record (menu and hot-spot), the backup and the restore
-    // windows opened; the other windows are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(15, "Fonction non disponible"));
+    // The member record, the courses (menu and hot-spot each), the
+    // attendance, the backup and the restore windows opened; the other
+    // windows are not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(12, "Fonction non disponible"));
     int fiches = 0;
     int sauvegardes = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -251,6 +257,15 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     }
     EXPECT_EQ(fiches, 2);
     EXPECT_EQ(sauvegardes, 2);
+    int cours = 0, presences = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        cours += qobject_cast<Form26*>(w) != nullptr;
+        presences += qobject_cast<Form106*>(w) != nullptr;
+        if (qobject_cast<Form26*>(w) || qobject_cast<Form106*>(w))
+            w->close();
+    }
+    EXPECT_EQ(cours, 2);
+    EXPECT_EQ(presences, 1);
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)

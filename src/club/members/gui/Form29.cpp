@@ -1,5 +1,7 @@
 #include "club/members/gui/Form29.h"
 
+#include "club/courses/gui/Form26.h"
+
 #include "app/ClubIdentity.h"
 #include "club/db/cLass1.h"
 #include "club/members/ControleFiche.h"
@@ -289,8 +291,11 @@ QWidget* Form29::construitClub()
     cboCours->setEditable(true);
     cboCours->setInsertPolicy(QComboBox::NoInsert);
     cmdCours = new QPushButton(QStringLiteral("Nouveau"));
-    // The courses window comes with the courses.
-    cmdCours->setEnabled(false);
+    // The courses window, modal: the course list is read again when opened.
+    connect(cmdCours, &QPushButton::clicked, this, [this] {
+        Form26 cours(m_services, m_ouvre, m_club, this);
+        cours.exec();
+    });
     hc->addWidget(new QLabel(QStringLiteral("Désignation")));
     hc->addWidget(cboCours, 1);
     hc->addWidget(cmdCours);

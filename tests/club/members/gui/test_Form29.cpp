@@ -107,7 +107,7 @@ TEST_F(Form29Test, OpensEmptyWithItsMenus)
     EXPECT_EQ(onglets, (QStringList{"Personnel", "Cotisation", "Club", "Compétition", "Ceintures"}));
     EXPECT_FALSE(w->cmdFamilles->isEnabled());
     EXPECT_FALSE(w->cmdTarifs->isEnabled());
-    EXPECT_FALSE(w->cmdCours->isEnabled());
+    EXPECT_TRUE(w->cmdCours->isEnabled()); // opens the courses window
     EXPECT_EQ(w->cboCeinture->count(), 18);
 }
 
