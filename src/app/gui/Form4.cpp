@@ -10,6 +10,8 @@
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
 #include "club/members/gui/Form29.h"
+#include "club/members/gui/Form87.h"
+#include "club/members/gui/Form88.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -388,16 +390,30 @@ void Form4::mnuTarifs_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form88
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* fenetre = new Form88(m_services, [&ui] { return ouvreBaseClub(ui); });
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the window brings the club window back.
+    connect(fenetre, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    fenetre->show();
 }
 
 void Form4::mnuFamilles_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form87
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* fenetre = new Form87(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the window brings the club window back.
+    connect(fenetre, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    fenetre->show();
 }
 
 void Form4::mnuSauvegardeCreer_Click()

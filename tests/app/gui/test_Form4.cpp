@@ -5,6 +5,8 @@
 #include "app/gui/MDIForm1.h"
 #include "app/gui/frmAbout.h"
 #include "club/members/gui/Form29.h"
+#include "club/members/gui/Form87.h"
+#include "club/members/gui/Form88.h"
 #include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
 #include "platform/gui/QtPrinter.h"
@@ -235,7 +237,19 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     EXPECT_EQ(opened, 19);
     // The member record (menu and hot-spot) opened; the other windows are
     // not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(17, "Fonction non disponible"));
+    EXPECT_EQ(services.dialogs.messages(), QStringList(15, "Fonction non disponible"));
+    int familles = 0, tarifs = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form87*>(w)) {
+            ++familles;
+            w->close();
+        } else if (qobject_cast<Form88*>(w)) {
+            ++tarifs;
+            w->close();
+        }
+    }
+    EXPECT_EQ(familles, 1);
+    EXPECT_EQ(tarifs, 1);
     int fiches = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<Form29*>(w)) {
@@ -292,7 +306,10 @@ TEST_F(Form4Fixture, ClubItemsOpenTheClubDatabaseAndTheCategoriesFile)
     form.mnuTarifs->trigger();
     EXPECT_TRUE(QFileInfo::exists(ProgramFolders::clubDatabase()));
     EXPECT_TRUE(QFileInfo::exists(ProgramFolders::path("program/fichcomm/categorie.mdb")));
-    EXPECT_EQ(services.dialogs.messages(), (QStringList{"Catégories d'age non définies", "Fonction non disponible"}));
+    EXPECT_EQ(services.dialogs.messages(), QStringList{"Catégories d'age non définies"});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form88*>(w))
+            w->close();
 }
 
 TEST_F(Form4Fixture, AgeCategoriesItemOpensTheWindowOnce)
