@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -120,7 +121,10 @@ void Form87::montreRecherche(bool ongletsActifs)
 {
     m_famille.reset();
     SSTab1->hide();
-    SSTab1->setEnabled(ongletsActifs);
+    // For a deletion the tabs stay on the coordinates, whose "Effacer" must
+    // still answer: only the tab bar is disabled.
+    SSTab1->setCurrentIndex(0);
+    SSTab1->tabBar()->setEnabled(ongletsActifs);
     cmdEnregistrer->hide();
     cmdEffacer->hide();
     cboRecherche->clear();
@@ -173,7 +177,7 @@ void Form87::Nouvelle_Click()
     lstMembres->clear();
     limiteNom();
     videChamps();
-    SSTab1->setEnabled(true);
+    SSTab1->tabBar()->setEnabled(true);
     SSTab1->setCurrentIndex(0);
     SSTab1->show();
     cmdEffacer->hide();

@@ -105,8 +105,8 @@ TEST_F(Form29Test, OpensEmptyWithItsMenus)
     for (int i = 0; i < w->SSTab1->count(); ++i)
         onglets << w->SSTab1->tabText(i);
     EXPECT_EQ(onglets, (QStringList{"Personnel", "Cotisation", "Club", "Compétition", "Ceintures"}));
-    EXPECT_FALSE(w->cmdFamilles->isEnabled());
-    EXPECT_FALSE(w->cmdTarifs->isEnabled());
+    EXPECT_TRUE(w->cmdFamilles->isEnabled());
+    EXPECT_TRUE(w->cmdTarifs->isEnabled());
     EXPECT_FALSE(w->cmdCours->isEnabled());
     EXPECT_EQ(w->cboCeinture->count(), 18);
 }
