@@ -1,5 +1,6 @@
 #include "club/members/gui/Form29.h"
 
+#include "club/members/gui/Form5.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
 
@@ -164,9 +165,8 @@ void Form29::construitMenus()
     mnuRazCotisations = remise("Cotisations", RemiseAZero::Cotisations);
     mnuRazCours = remise("Cours", RemiseAZero::Cours);
     mnuRazResultats = remise("Demandes de résultats", RemiseAZero::DemandesResultats);
-    // The window of the members without certificate comes with the certificates.
     mnuSansCertificat = outils->addAction(QStringLiteral("Liste des judokas sans certificat médical"));
-    mnuSansCertificat->setEnabled(false);
+    connect(mnuSansCertificat, &QAction::triggered, this, &Form29::SansCertificat_Click);
 }
 
 QWidget* Form29::construitPersonnel()
@@ -647,6 +647,14 @@ void Form29::Familles_Click()
     familles->setAttribute(Qt::WA_DeleteOnClose);
     familles->setWindowModality(Qt::ApplicationModal);
     familles->show();
+}
+
+void Form29::SansCertificat_Click()
+{
+    auto* liste = new Form5(m_services, m_ouvre, m_club, this);
+    liste->setAttribute(Qt::WA_DeleteOnClose);
+    liste->setWindowModality(Qt::ApplicationModal);
+    liste->show();
 }
 
 void Form29::Tarifs_Click()

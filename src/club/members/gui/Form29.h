@@ -129,6 +129,8 @@ public:
     // The families and tariffs windows, modal over the record.
     void Familles_Click();
     void Tarifs_Click();
+    // The members without medical certificate, modal over the record.
+    void SansCertificat_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

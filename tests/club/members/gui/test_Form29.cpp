@@ -100,7 +100,7 @@ TEST_F(Form29Test, OpensEmptyWithItsMenus)
                            "&Outils/Définir les catégories d'âge", "&Outils/Remise à zéro",
                            "&Outils/Remise à zéro/Certificats médicaux", "&Outils/Remise à zéro/Cotisations",
                            "&Outils/Remise à zéro/Cours", "&Outils/Remise à zéro/Demandes de résultats",
-                           "&Outils/Liste des judokas sans certificat médical (off)"}));
+                           "&Outils/Liste des judokas sans certificat médical"}));
     QStringList onglets;
     for (int i = 0; i < w->SSTab1->count(); ++i)
         onglets << w->SSTab1->tabText(i);
