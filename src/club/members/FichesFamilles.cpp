@@ -109,7 +109,8 @@ std::optional<QList<EntreeListe>> FichesFamilles::liste()
 {
     try {
         auto db = m_ouvre();
-        auto rs = db->openRecordset(QStringLiteral("SELECT * FROM familles ORDER BY nom_fam, prenom_fam,tel_fam"));
+        auto rs = db->openRecordset(
+            QStringLiteral("SELECT nom_fam, prenom_fam, tel_fam, Nfami FROM familles ORDER BY nom_fam, prenom_fam,tel_fam"));
         QList<EntreeListe> l;
         for (; !rs->eof(); rs->moveNext())
             l.append({entreeFamille(rs->value(QStringLiteral("nom_fam")), rs->value(QStringLiteral("prenom_fam")),
