@@ -273,7 +273,16 @@ bool FichesFamilles::supprime(const Famille& f)
     int effacees = 0;
     try {
         auto db = m_ouvre();
+        dao::Transaction transaction(*db);
+        // Only the family as it was shown: one changed meanwhile is kept.
+        auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Familles WHERE Nfami = ?"), {f.Nfami});
+        if (rs->eof() || !memeFamille(lue(*rs), f)) {
+            ui.inform(Reessayer);
+            return false;
+        }
+        rs.reset();
         effacees = db->execute(QStringLiteral("DELETE FROM Familles WHERE Nfami = ?"), {f.Nfami});
+        transaction.commit();
     } catch (const dao::DaoError& e) {
         signaleEchec(ui, QStringLiteral("Fiche non effacée"), e);
         return false;

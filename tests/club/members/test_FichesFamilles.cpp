@@ -208,6 +208,16 @@ TEST_F(FamillesTest, EngineFailureIsReportedAndNothingWritten)
     EXPECT_EQ(compte("SELECT Count(*) FROM Familles"), avant);
 }
 
+TEST_F(FamillesTest, DeleteRefusesAFamilyChangedMeanwhile)
+{
+    Famille un = *familles().charge(1);
+    openClubDatabase()->execute("UPDATE Familles SET tel_fam = '0299' WHERE Nfami = 1");
+    ts.dialogs << Answer::yes() << Answer::yes();
+    EXPECT_FALSE(familles().supprime(un));
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Une erreur c'est produite. Essayer de nouveau");
+    EXPECT_EQ(compte("SELECT Count(*) FROM Familles WHERE Nfami = 1"), 1);
+}
+
 TEST_F(FamillesTest, UnopenableDatabaseOnDelete)
 {
     FichesFamilles f(ts, []() -> std::unique_ptr<dao::Database> {

@@ -255,7 +255,10 @@ void Form87::ouvreMembre(int row)
     QListWidgetItem* item = lstMembres->item(row);
     if (!item)
         return;
-    auto* fiche = new Form29(m_services, m_ouvre, m_club);
+    // A window of its own, child of this one so that it answers even while
+    // this window is modal over another member record.
+    auto* fiche = new Form29(m_services, m_ouvre, m_club, this);
+    fiche->setWindowFlag(Qt::Window);
     fiche->setAttribute(Qt::WA_DeleteOnClose);
     fiche->show();
     fiche->montreJudoka(item->data(Qt::UserRole).toInt());
