@@ -14,6 +14,8 @@
 #include "club/courses/gui/Form106.h"
 #include "club/courses/gui/Form26.h"
 #include "club/members/gui/Form29.h"
+#include "club/members/gui/Form87.h"
+#include "club/members/gui/Form88.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -401,16 +403,30 @@ void Form4::mnuTarifs_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form88
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* fenetre = new Form88(m_services, [&ui] { return ouvreBaseClub(ui); });
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the window brings the club window back.
+    connect(fenetre, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    fenetre->show();
 }
 
 void Form4::mnuFamilles_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form87
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* fenetre = new Form87(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the window brings the club window back.
+    connect(fenetre, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    fenetre->show();
 }
 
 // The backup and restore windows bring the club window back to the front

@@ -18,17 +18,17 @@ bool sans(const QString& texte, const QString& interdits)
     return true;
 }
 
-bool rempliSans(const QString& texte, const QString& interdits)
-{
-    return !texte.isEmpty() && sans(texte, interdits);
-}
-
 const QString NomInterdits = QStringLiteral("?,.;!#");
 const QString AdresseInterdits = QStringLiteral("?;!#");
 const QString PrenomInterdits = QStringLiteral("?,;!#");
 const QString VilleInterdits = QStringLiteral("?.;!#");
 
 } // namespace
+
+bool rempliSans(const QString& texte, const QString& interdits)
+{
+    return !texte.isEmpty() && sans(texte, interdits);
+}
 
 bool chiffresSeulement(const QString& texte)
 {

@@ -14,6 +14,9 @@ struct FicheJudoka;
 // True when the record may be saved.
 bool controleFiche(FicheJudoka& fiche, Dialogs& dialogs);
 
+// Not empty and free of every character of `interdits`.
+bool rempliSans(const QString& texte, const QString& interdits);
+
 // The two last digits of a licence, or a weight: digits only.
 bool chiffresSeulement(const QString& texte);
 

@@ -9,6 +9,8 @@
 #include "club/courses/gui/Form106.h"
 #include "club/courses/gui/Form26.h"
 #include "club/members/gui/Form29.h"
+#include "club/members/gui/Form87.h"
+#include "club/members/gui/Form88.h"
 #include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
 #include "platform/gui/QtPrinter.h"
@@ -240,10 +242,22 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // The member record, the courses (menu and hot-spot each), the
-    // attendance, the backup and the restore windows opened; the other
-    // windows are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(12, "Fonction non disponible"));
+    // The member record, the families, the tariffs, the courses (menu and
+    // hot-spot each), the attendance, the backup and the restore windows
+    // opened; the other windows are not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(10, "Fonction non disponible"));
+    int familles = 0, tarifs = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form87*>(w)) {
+            ++familles;
+            w->close();
+        } else if (qobject_cast<Form88*>(w)) {
+            ++tarifs;
+            w->close();
+        }
+    }
+    EXPECT_EQ(familles, 1);
+    EXPECT_EQ(tarifs, 1);
     int fiches = 0;
     int sauvegardes = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -314,7 +328,10 @@ TEST_F(Form4Fixture, ClubItemsOpenTheClubDatabaseAndTheCategoriesFile)
     form.mnuTarifs->trigger();
     EXPECT_TRUE(QFileInfo::exists(ProgramFolders::clubDatabase()));
     EXPECT_TRUE(QFileInfo::exists(ProgramFolders::path("program/fichcomm/categorie.mdb")));
-    EXPECT_EQ(services.dialogs.messages(), (QStringList{"Catégories d'age non définies", "Fonction non disponible"}));
+    EXPECT_EQ(services.dialogs.messages(), QStringList{"Catégories d'age non définies"});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form88*>(w))
+            w->close();
 }
 
 TEST_F(Form4Fixture, AgeCategoriesItemOpensTheWindowOnce)

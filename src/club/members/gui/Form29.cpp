@@ -1,6 +1,9 @@
 #include "club/members/gui/Form29.h"
 
 #include "club/courses/gui/Form26.h"
+#include "club/members/gui/Form5.h"
+#include "club/members/gui/Form87.h"
+#include "club/members/gui/Form88.h"
 
 #include "app/ClubIdentity.h"
 #include "club/db/cLass1.h"
@@ -163,9 +166,8 @@ void Form29::construitMenus()
     mnuRazCotisations = remise("Cotisations", RemiseAZero::Cotisations);
     mnuRazCours = remise("Cours", RemiseAZero::Cours);
     mnuRazResultats = remise("Demandes de résultats", RemiseAZero::DemandesResultats);
-    // The window of the members without certificate comes with the certificates.
     mnuSansCertificat = outils->addAction(QStringLiteral("Liste des judokas sans certificat médical"));
-    mnuSansCertificat->setEnabled(false);
+    connect(mnuSansCertificat, &QAction::triggered, this, &Form29::SansCertificat_Click);
 }
 
 QWidget* Form29::construitPersonnel()
@@ -184,8 +186,7 @@ QWidget* Form29::construitPersonnel()
     cboFamille->setEditable(true);
     cboFamille->setInsertPolicy(QComboBox::NoInsert);
     cmdFamilles = new QPushButton(QStringLiteral("..."));
-    // The families window comes with the families and tariffs.
-    cmdFamilles->setEnabled(false);
+    connect(cmdFamilles, &QPushButton::clicked, this, &Form29::Familles_Click);
     auto* famille = new QHBoxLayout;
     famille->addWidget(cboFamille, 1);
     famille->addWidget(cmdFamilles);
@@ -253,8 +254,7 @@ QWidget* Form29::construitCotisation()
     cboTarif->setEditable(true);
     cboTarif->setInsertPolicy(QComboBox::NoInsert);
     cmdTarifs = new QPushButton(QStringLiteral("Nouveau"));
-    // The tariffs window comes with the families and tariffs.
-    cmdTarifs->setEnabled(false);
+    connect(cmdTarifs, &QPushButton::clicked, this, &Form29::Tarifs_Click);
     grille->addWidget(new QLabel(QStringLiteral("Désignation")), 0, 0);
     grille->addWidget(cboTarif, 0, 1);
     grille->addWidget(cmdTarifs, 0, 2);
@@ -626,6 +626,49 @@ void Form29::choixRecherche(QListWidget* liste)
             l->setCurrentItem(nullptr);
         }
     }
+}
+
+void Form29::montreJudoka(int Number)
+{
+    VoirFiche_Click();
+    choixRecherche(lstLicence);
+    for (int i = 0; i < lstLicence->count(); ++i) {
+        if (lstLicence->item(i)->data(Qt::UserRole).toInt() == Number) {
+            lstLicence->setCurrentRow(i);
+            lstLicence->item(i)->setSelected(true);
+            OK_Click();
+            return;
+        }
+    }
+}
+
+// Both windows stay over the record until closed; the record's lists are
+// read again each time they open, so they show what was changed there.
+void Form29::Familles_Click()
+{
+    auto* familles = new Form87(m_services, m_ouvre, m_club, this);
+    familles->setWindowFlag(Qt::Window);
+    familles->setAttribute(Qt::WA_DeleteOnClose);
+    familles->setWindowModality(Qt::ApplicationModal);
+    familles->show();
+}
+
+void Form29::SansCertificat_Click()
+{
+    auto* liste = new Form5(m_services, m_ouvre, m_club, this);
+    liste->setAttribute(Qt::WA_DeleteOnClose);
+    liste->setWindowModality(Qt::ApplicationModal);
+    liste->show();
+}
+
+void Form29::Tarifs_Click()
+{
+    auto* tarifs = new Form88(m_services, m_ouvre, this);
+    tarifs->setWindowFlag(Qt::Window);
+    tarifs->setAttribute(Qt::WA_DeleteOnClose);
+    tarifs->setWindowModality(Qt::ApplicationModal);
+    tarifs->show();
+    tarifs->Nouveau_Click();
 }
 
 void Form29::OK_Click()

@@ -123,6 +123,14 @@ public:
     void Enregistrer_Click();
     void Effacer_Click();
     void RemiseAZero_Click(RemiseAZero quoi);
+    // Shows the record of member `Number` as if looked up by his licence,
+    // ready to be modified.
+    void montreJudoka(int Number);
+    // The families and tariffs windows, modal over the record.
+    void Familles_Click();
+    void Tarifs_Click();
+    // The members without medical certificate, modal over the record.
+    void SansCertificat_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

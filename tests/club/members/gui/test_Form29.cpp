@@ -100,14 +100,14 @@ TEST_F(Form29Test, OpensEmptyWithItsMenus)
                            "&Outils/Définir les catégories d'âge", "&Outils/Remise à zéro",
                            "&Outils/Remise à zéro/Certificats médicaux", "&Outils/Remise à zéro/Cotisations",
                            "&Outils/Remise à zéro/Cours", "&Outils/Remise à zéro/Demandes de résultats",
-                           "&Outils/Liste des judokas sans certificat médical (off)"}));
+                           "&Outils/Liste des judokas sans certificat médical"}));
     QStringList onglets;
     for (int i = 0; i < w->SSTab1->count(); ++i)
         onglets << w->SSTab1->tabText(i);
     EXPECT_EQ(onglets, (QStringList{"Personnel", "Cotisation", "Club", "Compétition", "Ceintures"}));
-    EXPECT_FALSE(w->cmdFamilles->isEnabled());
-    EXPECT_FALSE(w->cmdTarifs->isEnabled());
-    EXPECT_TRUE(w->cmdCours->isEnabled()); // opens the courses window
+    EXPECT_TRUE(w->cmdFamilles->isEnabled()); // opens the families window
+    EXPECT_TRUE(w->cmdTarifs->isEnabled());   // opens the tariffs window
+    EXPECT_TRUE(w->cmdCours->isEnabled());    // opens the courses window
     EXPECT_EQ(w->cboCeinture->count(), 18);
 }
 
