@@ -185,7 +185,7 @@ bool ImpressionInvitation::Imprimer(const Rencontre& r, const LigneInvitation& l
     p.line(5, 213, 205, 213);
 
     p.setFontSize(8);
-    if (l.etiquetteLicence == QLatin1String("N° de Licence* : "))
+    if (l.etiquetteLicence == QStringLiteral("N° de Licence* : "))
         texte(p, 10, 270, QStringLiteral("* Le numéro de licence figure sur la carte de licence et commence par un 'M' ou "
                                          "un 'F' qui est suivit de la date de naissance"));
     piedFeuille(p, club, m_services.clock.today(), r.ninv, 210, 285, 290);
@@ -206,12 +206,10 @@ bool ImpressionInvitation::Imprimer(const Rencontre& r, const LigneInvitation& l
 void ImpressionInvitation::feuilleBlanche()
 {
     if (Printer* p = m_kit.dessin()) {
-        // A page break only reaches the paper when something is drawn on
-        // the page: each blank sheet gets an empty text.
-        for (int i = 0; i < 2; ++i) {
-            texte(*p, 0, 0, QString());
-            p->newPage();
-        }
+        // The sheet ends with a page break already; that page only reaches
+        // the paper when something is drawn on it: a blank.
+        texte(*p, 0, 0, QStringLiteral(" "));
+        p->newPage();
     }
 }
 

@@ -38,7 +38,7 @@ public:
     // printed) or the printing failed (said, document abandoned).
     bool Imprimer(const Rencontre& r, const LigneInvitation& l);
 
-    // Two more page breaks (blank sheets between categories of a batch).
+    // A blank sheet between two categories of a batch.
     void feuilleBlanche();
     // Ends a batch: the document is sent, Implist cleared, flag set. False
     // when the printing failed (said).
