@@ -9,6 +9,7 @@
 #include "app/gui/FonctionNonDisponible.h"
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
+#include "club/meets/gui/Form41.h"
 #include "club/members/gui/Form29.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
@@ -337,8 +338,15 @@ void Form4::mnuFeuilleInvitation_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form41
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* invitations = new Form41(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    invitations->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the meet window brings the club window back.
+    connect(invitations, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    invitations->show();
 }
 
 void Form4::mnuListeEngagement_Click()

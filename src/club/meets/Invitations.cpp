@@ -48,6 +48,7 @@ bool Invitations::Liste_Invitations()
         m_noms = noms;
         m_numeros = numeros;
         m_prochain = plusGrand + 1;
+        m_lu = true;
         return true;
     } catch (const dao::DaoError& e) {
         signaleEchec(m_services.dialogs, ErreurListe, e);
@@ -59,8 +60,10 @@ std::optional<Rencontre> Invitations::Charge_Invitation(const QString& nom)
 {
     m_courante.reset();
     const QString cherche = nom.toUpper();
+    if (cherche.isEmpty() || (!m_lu && !Liste_Invitations()))
+        return std::nullopt;
     const int i = m_noms.indexOf(cherche);
-    if (cherche.isEmpty() || i < 0)
+    if (i < 0)
         return std::nullopt;
     try {
         auto db = m_ouvre();

@@ -27,7 +27,8 @@ public:
     int prochainNumero() const { return m_prochain; }
 
     // The meet whose name equals `nom` (in capitals) is loaded and becomes
-    // the current one; any other name makes the current meet "new".
+    // the current one; any other name makes the current meet "new". The
+    // list of meets is read first when it was not yet.
     std::optional<Rencontre> Charge_Invitation(const QString& nom);
     // "Nouvelle" / "Modifier": the current meet becomes "new".
     void nouvelle() { m_courante.reset(); }
@@ -51,6 +52,7 @@ private:
     QStringList m_noms;
     QList<int> m_numeros;  // ninv of each name
     int m_prochain = 1;
+    bool m_lu = false;     // the list was read
     std::optional<Rencontre> m_courante;
 };
 
