@@ -1,6 +1,7 @@
 #include "club/meets/gui/Form41.h"
 
 #include "app/ClubIdentity.h"
+#include "club/meets/gui/Form42.h"
 #include "club/members/gui/ListeDeroulante.h"
 #include "common/EngineErrors.h"
 #include "platform/dialogs/Services.h"
@@ -38,7 +39,8 @@ QDateEdit* selecteurDate(QWidget* parent)
 } // namespace
 
 Form41::Form41(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club, QWidget* parent)
-    : QMainWindow(parent), m_services(services), m_invitations(services, std::move(ouvre)), m_impression(services, club)
+    : QMainWindow(parent), m_services(services), m_ouvre(ouvre), m_invitations(services, ouvre),
+      m_impression(services, club)
 {
     setWindowTitle(Caption);
 
@@ -50,9 +52,10 @@ Form41::Form41(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     mnuImprimer = menuBar()->addMenu(QStringLiteral("Imprimer"));
     mnuImprimerInvitation = mnuImprimer->addAction(QStringLiteral("L'invitation"), this, [this] { imprimerInvitation(); });
     mnuAffiche = mnuImprimer->addAction(QStringLiteral("L'affiche"), this, [this] { imprimerAffiche(); });
-    mnuListeInvitations = mnuImprimer->addAction(QStringLiteral("liste d'invitations"));
-    // The batch of named sheets has no window yet.
-    mnuListeInvitations->setEnabled(false);
+    mnuListeInvitations = mnuImprimer->addAction(QStringLiteral("liste d'invitations"), this, [this] {
+        Form42 liste(m_services, m_ouvre, *this, this);
+        liste.exec();
+    });
     connect(mnuImprimer, &QMenu::aboutToShow, this, [this] { dates(); });
 
     auto* centre = new QWidget(this);
@@ -126,8 +129,7 @@ Form41::Form41(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     m_remplissage = false;
     cadres(false);
     mnuSupprimer->setEnabled(false);
-    mnuImprimerInvitation->setEnabled(false);
-    mnuAffiche->setEnabled(false);
+    imprimable(false);
     m_services.dialogs.status(QStringLiteral("Feuille d'invitation à une compétition"));
 }
 
@@ -139,6 +141,14 @@ void Form41::cadres(bool visibles)
     fraHoraires->setVisible(visibles);
     fraType->setVisible(visibles);
     cmdEnregistrer->setVisible(visibles);
+}
+
+// The print items go with a loaded or saved meet.
+void Form41::imprimable(bool oui)
+{
+    mnuImprimerInvitation->setEnabled(oui);
+    mnuAffiche->setEnabled(oui);
+    mnuListeInvitations->setEnabled(oui);
 }
 
 void Form41::listeNoms()
@@ -170,8 +180,7 @@ void Form41::videChamps()
 
 void Form41::nouvelle()
 {
-    mnuImprimerInvitation->setEnabled(false);
-    mnuAffiche->setEnabled(false);
+    imprimable(false);
     mnuSupprimer->setEnabled(false);
     m_remplissage = true;
     videChamps();
@@ -190,8 +199,7 @@ void Form41::nomSaisi(const QString& texte)
     if (auto r = m_invitations.Charge_Invitation(texte)) {
         affiche(*r);
         mnuSupprimer->setEnabled(true);
-        mnuImprimerInvitation->setEnabled(true);
-        mnuAffiche->setEnabled(true);
+        imprimable(true);
     } else {
         mnuSupprimer->setEnabled(false);
     }
@@ -242,8 +250,7 @@ void Form41::enregistrer()
 {
     if (!m_invitations.Enregistre_Invitation(saisie()))
         return;
-    mnuImprimerInvitation->setEnabled(true);
-    mnuAffiche->setEnabled(true);
+    imprimable(true);
     mnuSupprimer->setEnabled(true);
     listeNoms();
 }
@@ -253,8 +260,7 @@ void Form41::supprimer()
     if (!m_invitations.Supprime_Invitation())
         return;
     cadres(false);
-    mnuImprimerInvitation->setEnabled(false);
-    mnuAffiche->setEnabled(false);
+    imprimable(false);
     mnuSupprimer->setEnabled(false);
     listeNoms();
 }

@@ -83,8 +83,10 @@ private:
     void imprimerInvitation();
     void imprimerAffiche();
     void cadres(bool visibles);
+    void imprimable(bool oui);
 
     Services& m_services;
+    OuvreBaseClub m_ouvre;
     Invitations m_invitations;
     ImpressionInvitation m_impression;
     bool m_remplissage = false;  // the window is filling its own fields
