@@ -10,6 +10,7 @@
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
 #include "club/meets/gui/Form41.h"
+#include "club/meets/gui/Form43.h"
 #include "club/members/gui/Form29.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
@@ -353,8 +354,10 @@ void Form4::mnuListeEngagement_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form43
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* engagement = new Form43(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    engagement->setAttribute(Qt::WA_DeleteOnClose);
+    engagement->show();
 }
 
 void Form4::mnuClubs_Click()

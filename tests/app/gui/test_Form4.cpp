@@ -5,6 +5,7 @@
 #include "app/gui/MDIForm1.h"
 #include "app/gui/frmAbout.h"
 #include "club/meets/gui/Form41.h"
+#include "club/meets/gui/Form43.h"
 #include "club/members/gui/Form29.h"
 #include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
@@ -234,10 +235,10 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // The member record and the meet window (menu and hot-spot each)
-    // opened; the other windows are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(15, "Fonction non disponible"));
-    int fiches = 0, invitations = 0;
+    // The member record, the meet window and the entry list (menu and
+    // hot-spot each) opened; the other windows are not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(13, "Fonction non disponible"));
+    int fiches = 0, invitations = 0, engagements = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<Form29*>(w)) {
             ++fiches;
@@ -245,10 +246,14 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
         } else if (qobject_cast<Form41*>(w)) {
             ++invitations;
             w->close();
+        } else if (qobject_cast<Form43*>(w)) {
+            ++engagements;
+            w->close();
         }
     }
     EXPECT_EQ(fiches, 2);
     EXPECT_EQ(invitations, 2);
+    EXPECT_EQ(engagements, 2);
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
