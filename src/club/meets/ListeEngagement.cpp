@@ -5,6 +5,9 @@
 #include "common/EngineErrors.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace vako {
 
 namespace {
@@ -15,11 +18,39 @@ const QString PoidsInvalide = QStringLiteral(
     "Le poids n'est pas valide. Indiquez seulement le poids et non la catégorie ex : 63.3Kg -> 63");
 const QString PoidsNul = QStringLiteral("Le poids n'est pas valide. La valeur 0 est incorrecte");
 
-// The join of the entry rows with the members: licence numbers compared
-// without case or trailing blanks.
-const QString JointureEngages = QStringLiteral(
-    "FROM Judokas INNER JOIN list_engage_compet ON UPPER(RTRIM(Judokas.n_licence_judoka)) = "
-    "UPPER(RTRIM(list_engage_compet.n_Jdk)) WHERE list_engage_compet.ninv = ? ");
+struct MembreLu {
+    int number;
+    Engage e;
+};
+
+// The members entered for `ninv`, by name and first name: the members and
+// the entry rows read once each and matched in memory (licence numbers
+// compared without case or trailing blanks).
+QList<MembreLu> lireEngages(dao::Database& db, int ninv)
+{
+    QSet<QString> licences;
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT n_Jdk FROM list_engage_compet WHERE ninv = ?"), {ninv});
+        for (; !rs->eof(); rs->moveNext())
+            licences.insert(rs->value(0).toString().trimmed().toUpper());
+    }
+    QList<MembreLu> out;
+    if (licences.isEmpty())
+        return out;
+    auto rs = db.openRecordset(QStringLiteral("SELECT Number, nom_judoka, prénom_judoka, n_licence_judoka, "
+                                              "Date_de_naissance_du_judoka, ceinture, poids FROM Judokas "
+                                              "ORDER BY nom_judoka, prénom_judoka"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString licence = rs->value(3).toString().trimmed();
+        if (!licences.contains(licence.toUpper()))
+            continue;
+        out.append({rs->value(0).toInt(),
+                    {rs->value(1).toString(), rs->value(2).toString(), licence,
+                     rs->value(5).isNull() ? QString() : rs->value(5).toString(), rs->value(4).toDate(),
+                     rs->value(6)}});
+    }
+    return out;
+}
 
 bool estSenior(const LigneAnnees& l)
 {
@@ -82,10 +113,17 @@ std::optional<QList<EntreeListe>> ListeEngagement::Charge_Judokas()
 
 std::optional<QList<EntreeListe>> ListeEngagement::Charge_Engages()
 {
-    return lignes(QStringLiteral("SELECT Judokas.Number, Judokas.nom_judoka, Judokas.prénom_judoka, "
-                                 "Judokas.n_licence_judoka ")
-                      + JointureEngages + QStringLiteral("ORDER BY Judokas.nom_judoka, Judokas.prénom_judoka"),
-                  {m_ninv});
+    try {
+        auto db = m_ouvre();
+        QList<EntreeListe> out;
+        for (const MembreLu& m : lireEngages(*db, m_ninv))
+            out.append({QStringLiteral("%1 %2, %3").arg(m.e.nom, m.e.prenom, m.e.licence), m.number});
+        return out;
+    } catch (const dao::DaoError& e) {
+        m_services.dialogs.busy(false);
+        signaleEchec(m_services.dialogs, ErreurListe, e, QStringLiteral("VAKO"));
+        return std::nullopt;
+    }
 }
 
 QString ListeEngagement::categorie(const QList<LigneAnnees>& categories, int annee, const QString& licence)
@@ -226,16 +264,8 @@ QList<CategorieEngages> ListeEngagement::engagesParCategorie()
     QList<Engage> tous;
     {
         auto db = m_ouvre();
-        auto rs = db->openRecordset(QStringLiteral("SELECT Judokas.nom_judoka, Judokas.prénom_judoka, "
-                                                   "Judokas.n_licence_judoka, Judokas.Date_de_naissance_du_judoka, "
-                                                   "Judokas.ceinture, Judokas.poids ")
-                                        + JointureEngages
-                                        + QStringLiteral("ORDER BY Judokas.nom_judoka, Judokas.prénom_judoka"),
-                                    {m_ninv});
-        for (; !rs->eof(); rs->moveNext())
-            tous.append({rs->value(0).toString(), rs->value(1).toString(), rs->value(2).toString().trimmed(),
-                         rs->value(4).isNull() ? QString() : rs->value(4).toString(), rs->value(3).toDate(),
-                         rs->value(5)});
+        for (const MembreLu& m : lireEngages(*db, m_ninv))
+            tous << m.e;
     }
     QList<CategorieEngages> out;
     QList<bool> place(tous.size(), false);
