@@ -135,8 +135,7 @@ void BM_Form43ChoisitCompetition(benchmark::State& state)
     ListeEngagement l(c.ts, c.ouvre);
     for (auto _ : state) {
         l.Choisit_Competition(1, "RENCONTRE 001");
-        benchmark::DoNotOptimize(l.Charge_Judokas());
-        benchmark::DoNotOptimize(l.Charge_Engages());
+        benchmark::DoNotOptimize(l.Charge_Listes());
     }
 }
 BENCHMARK(BM_Form43ChoisitCompetition)->Unit(benchmark::kMillisecond);

@@ -25,8 +25,9 @@ struct MembreLu {
 
 // The members entered for `ninv`, by name and first name: the members and
 // the entry rows read once each and matched in memory (licence numbers
-// compared without case or trailing blanks).
-QList<MembreLu> lireEngages(dao::Database& db, int ninv)
+// compared without case or trailing blanks). `tous`, when given, receives
+// the line of every member.
+QList<MembreLu> lireEngages(dao::Database& db, int ninv, QList<EntreeListe>* tous = nullptr)
 {
     QSet<QString> licences;
     {
@@ -35,13 +36,16 @@ QList<MembreLu> lireEngages(dao::Database& db, int ninv)
             licences.insert(rs->value(0).toString().trimmed().toUpper());
     }
     QList<MembreLu> out;
-    if (licences.isEmpty())
+    if (licences.isEmpty() && !tous)
         return out;
     auto rs = db.openRecordset(QStringLiteral("SELECT Number, nom_judoka, prénom_judoka, n_licence_judoka, "
                                               "Date_de_naissance_du_judoka, ceinture, poids FROM Judokas "
                                               "ORDER BY nom_judoka, prénom_judoka"));
     for (; !rs->eof(); rs->moveNext()) {
         const QString licence = rs->value(3).toString().trimmed();
+        if (tous)
+            tous->append({QStringLiteral("%1 %2, %3").arg(rs->value(1).toString(), rs->value(2).toString(), licence),
+                          rs->value(0).toInt()});
         if (!licences.contains(licence.toUpper()))
             continue;
         out.append({rs->value(0).toInt(),
@@ -109,6 +113,21 @@ std::optional<QList<EntreeListe>> ListeEngagement::Charge_Judokas()
     return lignes(QStringLiteral("SELECT Number, nom_judoka, prénom_judoka, n_licence_judoka FROM Judokas "
                                  "ORDER BY nom_judoka, prénom_judoka"),
                   {});
+}
+
+std::optional<ListesEngagement> ListeEngagement::Charge_Listes()
+{
+    try {
+        auto db = m_ouvre();
+        ListesEngagement l;
+        for (const MembreLu& m : lireEngages(*db, m_ninv, &l.judokas))
+            l.engages.append({QStringLiteral("%1 %2, %3").arg(m.e.nom, m.e.prenom, m.e.licence), m.number});
+        return l;
+    } catch (const dao::DaoError& e) {
+        m_services.dialogs.busy(false);
+        signaleEchec(m_services.dialogs, ErreurListe, e, QStringLiteral("VAKO"));
+        return std::nullopt;
+    }
 }
 
 std::optional<QList<EntreeListe>> ListeEngagement::Charge_Engages()

@@ -37,6 +37,12 @@ struct CategorieEngages {
     QList<Engage> engages;
 };
 
+// The two lists of the working frame.
+struct ListesEngagement {
+    QList<EntreeListe> judokas;
+    QList<EntreeListe> engages;
+};
+
 class ListeEngagement {
 public:
     ListeEngagement(Services& services, OuvreBaseClub ouvre);
@@ -52,6 +58,8 @@ public:
     // Number). Nothing after the error message.
     std::optional<QList<EntreeListe>> Charge_Judokas();
     std::optional<QList<EntreeListe>> Charge_Engages();
+    // Both lists from one open of the database (choosing a meet).
+    std::optional<ListesEngagement> Charge_Listes();
 
     // Choisit_Judoka: the member's details and age category.
     std::optional<DetailJudoka> Choisit_Judoka(int number);

@@ -50,6 +50,14 @@ TEST_F(EngagementTest, MeetsAndMembersLines)
     EXPECT_EQ(membres->at(0).texte, "D'ALMEIDA tom, M05052016D'ALM01");
     EXPECT_EQ(membres->at(0).id, 2);
     EXPECT_TRUE(engages().isEmpty());
+    ASSERT_TRUE(l.Ajoute_Engage(4, "80", ""));
+    auto listes = l.Charge_Listes();
+    ASSERT_TRUE(listes);
+    EXPECT_EQ(listes->judokas.size(), 5);
+    EXPECT_EQ(listes->judokas.at(0).texte, "D'ALMEIDA tom, M05052016D'ALM01");
+    ASSERT_EQ(listes->engages.size(), 1);
+    EXPECT_EQ(listes->engages.at(0).texte, "VIEUX jean, M01011950VIEUX01");
+    EXPECT_EQ(listes->engages.at(0).id, 4);
 }
 
 TEST_F(EngagementTest, WeightChecks)

@@ -165,10 +165,10 @@ void Form43::choisitCompetition(QListWidgetItem* item)
 
 void Form43::chargeListes()
 {
-    if (auto membres = m_liste.Charge_Judokas())
-        remplit(lstJudokas, *membres);
-    if (auto engages = m_liste.Charge_Engages())
-        remplit(lstEngages, *engages);
+    if (auto listes = m_liste.Charge_Listes()) {
+        remplit(lstJudokas, listes->judokas);
+        remplit(lstEngages, listes->engages);
+    }
 }
 
 void Form43::choisitJudoka()
