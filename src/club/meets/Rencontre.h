@@ -41,7 +41,7 @@ struct Rencontre {
 QString dateEnLettres(const QDate& date);
 
 // The printed type of a meet: "Une compétition amicale" / "officielle", or
-// the typed text (`majuscule` chooses "Compétition ..." for the poster).
+// the typed text (`affiche` chooses "Compétition ..." for the poster).
 QString texteTypeRencontre(const QString& type, bool affiche);
 
 } // namespace vako
