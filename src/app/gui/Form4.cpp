@@ -13,6 +13,8 @@
 #include "club/db/Class3.h"
 #include "club/courses/gui/Form106.h"
 #include "club/courses/gui/Form26.h"
+#include "club/meets/gui/Form41.h"
+#include "club/meets/gui/Form43.h"
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
@@ -343,16 +345,25 @@ void Form4::mnuFeuilleInvitation_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form41
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* invitations = new Form41(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    invitations->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the meet window brings the club window back.
+    connect(invitations, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    invitations->show();
 }
 
 void Form4::mnuListeEngagement_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form43
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* engagement = new Form43(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    engagement->setAttribute(Qt::WA_DeleteOnClose);
+    engagement->show();
 }
 
 void Form4::mnuClubs_Click()

@@ -8,6 +8,8 @@
 #include "club/backup/gui/Form30.h"
 #include "club/courses/gui/Form106.h"
 #include "club/courses/gui/Form26.h"
+#include "club/meets/gui/Form41.h"
+#include "club/meets/gui/Form43.h"
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
@@ -20,6 +22,7 @@
 #include "support/gui/ModalWatchdog.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -242,44 +245,22 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // The member record, the families, the tariffs, the courses (menu and
-    // hot-spot each), the attendance, the backup and the restore windows
-    // opened; the other windows are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(10, "Fonction non disponible"));
-    int familles = 0, tarifs = 0;
+    // Every club window built so far opened (menu and hot-spot each where
+    // both exist); the other items are not built yet.
+    EXPECT_EQ(services.dialogs.messages(), QStringList(6, "Fonction non disponible"));
+    QHash<QString, int> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Form87*>(w)) {
-            ++familles;
-            w->close();
-        } else if (qobject_cast<Form88*>(w)) {
-            ++tarifs;
-            w->close();
-        }
+        for (const char* nom : {"vako::gui::Form29", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
+                                "vako::gui::Form30", "vako::gui::Form26", "vako::gui::Form106", "vako::gui::Form41",
+                                "vako::gui::Form43"})
+            if (w->inherits(nom)) {
+                ++fenetres[QString::fromLatin1(nom).section(':', -1)];
+                w->close();
+            }
     }
-    EXPECT_EQ(familles, 1);
-    EXPECT_EQ(tarifs, 1);
-    int fiches = 0;
-    int sauvegardes = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Form29*>(w)) {
-            ++fiches;
-            w->close();
-        } else if (qobject_cast<Form25*>(w) || qobject_cast<Form30*>(w)) {
-            ++sauvegardes;
-            w->close();
-        }
-    }
-    EXPECT_EQ(fiches, 2);
-    EXPECT_EQ(sauvegardes, 2);
-    int cours = 0, presences = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        cours += qobject_cast<Form26*>(w) != nullptr;
-        presences += qobject_cast<Form106*>(w) != nullptr;
-        if (qobject_cast<Form26*>(w) || qobject_cast<Form106*>(w))
-            w->close();
-    }
-    EXPECT_EQ(cours, 2);
-    EXPECT_EQ(presences, 1);
+    EXPECT_EQ(fenetres, (QHash<QString, int>{{"Form29", 2}, {"Form87", 1}, {"Form88", 1}, {"Form25", 1},
+                                             {"Form30", 1}, {"Form26", 2}, {"Form106", 1}, {"Form41", 2},
+                                             {"Form43", 2}}));
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
