@@ -112,3 +112,19 @@ TEST_F(Form28Test, PrintsTheFlatList)
     EXPECT_TRUE(p->findText("JC A"));
     EXPECT_TRUE(p->ended());
 }
+
+TEST_F(Form28Test, ApostropheAndOverLongName)
+{
+    Form28 f(ts, [] { return openClubDatabase(); });
+    ASSERT_TRUE(showActive(f));
+    // The name box takes no more than the stored name holds.
+    f.cboNomClub->lineEdit()->setText("L'ÉTOILE DU JUDO CLUB DE LA MANCHE");
+    EXPECT_EQ(f.cboNomClub->currentText(), "L'ÉTOILE DU JUDO CLUB DE LA MA");
+    remplit(f);
+    f.txtAdresse->setText(f.txtAdresse->text() + " l'église");
+    f.cmdEnregistrer->click();
+    // Found again after the save, after JC VALOGNES.
+    EXPECT_EQ(f.position(), 1);
+    EXPECT_EQ(f.txtAdresse->text(), "1 place du Champ l'église");
+    EXPECT_EQ(compte("SELECT COUNT(*) FROM Clubs"), 2);
+}
