@@ -148,3 +148,35 @@ TEST_F(RepertoireTest, DeleteAsksFirst)
                                                   "Données du club effacées."}));
     EXPECT_EQ(compte("SELECT COUNT(*) FROM Clubs"), 0);
 }
+
+// An engine refusal is a failure shown with its number; nothing written.
+TEST_F(RepertoireTest, EngineFailureOnSaveIsShownAndNothingWritten)
+{
+    FicheClub f = nouveau();
+    f.nom = QString(31, 'A');   // more than the 30 the field holds
+    ts.dialogs.clear();
+    ts.dialogs.expectCritical();
+    EXPECT_EQ(repertoire().enregistre(f, {}), Ecriture::Refusee);
+    EXPECT_TRUE(ts.dialogs.lastMessage().contains("3163"))
+        << ts.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(ts.dialogs.shown().last().icon, MsgIcon::Critical);
+    EXPECT_EQ(compte("SELECT COUNT(*) FROM Clubs"), 1);
+}
+
+TEST_F(RepertoireTest, UnopenableDatabase)
+{
+    RepertoireClubs r(ts, []() -> std::unique_ptr<dao::Database> {
+        throw dao::DaoError(dao::ErrWrongPassword, "Mot de passe non valide.");
+    });
+    ts.dialogs.clear();
+    EXPECT_FALSE(r.noms());
+    EXPECT_FALSE(r.cherche("JC VALOGNES"));
+    for (const QString& m : ts.dialogs.messages())
+        EXPECT_TRUE(m.startsWith("Une erreur c'est produite. Essayer de nouveau\nErreur n°")) << m.toStdString();
+    EXPECT_EQ(ts.dialogs.messages().size(), 2);
+    ClubTrouve club{0, {}};
+    ts.dialogs << Answer::yes();
+    ts.dialogs.expectCritical();
+    EXPECT_EQ(r.supprime(club), Ecriture::Refusee);
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Erreur, essayer de nouveau\nErreur n°"));
+}
