@@ -16,6 +16,7 @@
 #include "club/meets/gui/Form41.h"
 #include "club/meets/gui/Form43.h"
 #include "club/members/gui/Form29.h"
+#include "club/members/gui/Form28.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
 #include "platform/dialogs/Services.h"
@@ -370,8 +371,15 @@ void Form4::mnuClubs_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form28
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* fenetre = new Form28(m_services, [&ui] { return ouvreBaseClub(ui); });
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the window brings the club window back.
+    connect(fenetre, &QObject::destroyed, this, [this] {
+        show();
+        activateWindow();
+    });
+    fenetre->show();
 }
 
 void Form4::mnuCours_Click()

@@ -230,9 +230,10 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
 {
     int opened = 0;
     form.setClubDatabaseOpener([&](bool) { ++opened; return true; });
-    // The attendance window reads its course list at once: no club
-    // database here, the password asked is left empty.
-    services.dialogs << Answer::loginCancelled();
+    // The club directory (menu, hot-spot) and the attendance window read
+    // their lists at once: no club database here, the password asked is
+    // left empty.
+    services.dialogs << Answer::loginCancelled() << Answer::loginCancelled() << Answer::loginCancelled();
     for (QAction* a : {form.mnuFichesIndividuelles, form.mnuImprimerLesFiches, form.mnuTableauGeneral,
                        form.mnuCopier, form.mnuTableauRecapitulatif, form.mnuFeuilleInvitation,
                        form.mnuListeEngagement, form.mnuClubs, form.mnuCours, form.mnuPresences,
@@ -247,10 +248,16 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     EXPECT_EQ(opened, 19);
     // Every club window built so far opened (menu and hot-spot each where
     // both exist); the other items are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(6, "Fonction non disponible"));
+    // No club database here: the directory (menu and hot-spot) says its
+    // list could not be read.
+    QStringList messages = services.dialogs.messages();
+    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 4);
+    ASSERT_EQ(messages.size(), 2) << messages.join('|').toStdString();
+    for (const QString& m : messages)
+        EXPECT_TRUE(m.startsWith("Une erreur c'est produite. Essayer de nouveau\nErreur n°")) << m.toStdString();
     QHash<QString, int> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        for (const char* nom : {"vako::gui::Form29", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
+        for (const char* nom : {"vako::gui::Form29", "vako::gui::Form28", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
                                 "vako::gui::Form30", "vako::gui::Form26", "vako::gui::Form106", "vako::gui::Form41",
                                 "vako::gui::Form43"})
             if (w->inherits(nom)) {
@@ -258,7 +265,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
                 w->close();
             }
     }
-    EXPECT_EQ(fenetres, (QHash<QString, int>{{"Form29", 2}, {"Form87", 1}, {"Form88", 1}, {"Form25", 1},
+    EXPECT_EQ(fenetres, (QHash<QString, int>{{"Form29", 2}, {"Form28", 2}, {"Form87", 1}, {"Form88", 1}, {"Form25", 1},
                                              {"Form30", 1}, {"Form26", 2}, {"Form106", 1}, {"Form41", 2},
                                              {"Form43", 2}}));
 }
