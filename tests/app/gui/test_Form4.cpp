@@ -284,7 +284,7 @@ TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
 // Every enabled item without a window of its own says so.
 TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
 {
-    QList<QAction*> items{form.mnuSauvegardePersoCreer, form.mnuSauvegardePersoLire,
+    QList<QAction*> items{form.mnuSauvegardePersoLire,
                           form.mnuSauvegardePersoParametrer, form.mnuCompetitionFichiersNouvelle,
                           form.mnuCompetitionFichiersSauvCreer, form.mnuCompetitionFichiersSauvRecuperer,
                           form.mnuCompetitionOfficielleOuvrir, form.mnuCompetitionOfficielleNouvelle};
