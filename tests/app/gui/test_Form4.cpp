@@ -300,6 +300,21 @@ TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
     }
 }
 
+// "&Créer" of the personalised backup makes the settings file on first use
+// and refuses to go on until the settings were saved once.
+TEST_F(Form4Fixture, PersoCreerRefusesUntilTheSettingsAreSaved)
+{
+    ProgramFolders::create();
+    services.dialogs << Answer::passwordRegistered("Tatami") << Answer::ageCategories() << Answer::input("Marc");
+    services.dialogs.expectCritical(1);
+    form.mnuSauvegardePersoCreer->trigger();
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolders::path("program/club/perso.vak")));
+    EXPECT_EQ(services.dialogs.messages(),
+              (QStringList{"Catégories d'age non définies",
+                           "Base de données personnalisée non parametrée. Impossible de lancer la commande"}));
+    services.dialogs.expectNothingLeft();
+}
+
 // Without an opener of its own the club window opens the club database
 // (created on first use) and the categories file.
 TEST_F(Form4Fixture, ClubItemsOpenTheClubDatabaseAndTheCategoriesFile)
