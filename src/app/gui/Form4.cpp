@@ -9,7 +9,9 @@
 #include "app/gui/FonctionNonDisponible.h"
 #include "club/backup/Class5.h"
 #include "common/EngineErrors.h"
+#include "club/backup/ParametresPerso.h"
 #include "club/backup/gui/Form25.h"
+#include "club/backup/gui/Form93.h"
 #include "club/backup/gui/Form30.h"
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
@@ -480,8 +482,15 @@ void Form4::mnuSauvegardePersoCreer_Click()
 
 void Form4::mnuSauvegardePersoParametrer_Click()
 {
-    // personalised backup settings
-    fonctionNonDisponible(m_services.dialogs);
+    if (!Ouvre_Bases_Club(true))
+        return;
+    std::optional<ParametresPerso> parametres;
+    sansErreurMoteur(m_services.dialogs, [&] { parametres = ParaM(m_services); });
+    if (!parametres)
+        return;
+    auto* fenetre = new Form93(m_services, std::move(*parametres));
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
 }
 
 // ---- Competitions -------------------------------------------------------------

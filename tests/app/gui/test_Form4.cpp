@@ -284,8 +284,7 @@ TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
 // Every enabled item without a window of its own says so.
 TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
 {
-    QList<QAction*> items{form.mnuSauvegardePersoLire,
-                          form.mnuSauvegardePersoParametrer, form.mnuCompetitionFichiersNouvelle,
+    QList<QAction*> items{form.mnuSauvegardePersoLire, form.mnuCompetitionFichiersNouvelle,
                           form.mnuCompetitionFichiersSauvCreer, form.mnuCompetitionFichiersSauvRecuperer,
                           form.mnuCompetitionOfficielleOuvrir, form.mnuCompetitionOfficielleNouvelle};
     for (QAction* a : form.mnuExtention->findChildren<QAction*>()) {
@@ -312,6 +311,22 @@ TEST_F(Form4Fixture, PersoCreerRefusesUntilTheSettingsAreSaved)
     EXPECT_EQ(services.dialogs.messages(),
               (QStringList{"Catégories d'age non définies",
                            "Base de données personnalisée non parametrée. Impossible de lancer la commande"}));
+    services.dialogs.expectNothingLeft();
+}
+
+// "&Paramétrer" opens the settings window of the personalised backup, once.
+TEST_F(Form4Fixture, PersoParametrerOpensTheSettingsWindow)
+{
+    ProgramFolders::create();
+    services.dialogs << Answer::passwordRegistered("Tatami") << Answer::ageCategories() << Answer::input("Marc");
+    form.mnuSauvegardePersoParametrer->trigger();
+    QHash<QString, int> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("vako::gui::Form93") && w->isVisible()) {
+            ++fenetres[w->windowTitle()];
+            w->close();
+        }
+    EXPECT_EQ(fenetres, (QHash<QString, int>{{"Personnalisation de la sauvegarde -Marc- sauv. n°0", 1}}));
     services.dialogs.expectNothingLeft();
 }
 
