@@ -13,6 +13,7 @@
 #include "platform/db/Workspace.h"
 #include "settings/INIFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace vako {
@@ -231,9 +232,68 @@ void Modif_DB_Sauv(Services& services, dao::Database& sauvegarde)
     ecritPropriete(sauvegarde, QStringLiteral("Parametré"), dao::dbBoolean, etat.Parametre);
 }
 
+QString Fichier_Perso_Disquette()
+{
+    return ProgramFolders::floppy() + QStringLiteral("/Paramètres sauvegarde perso.vak");
+}
+
+bool Copie_Perso_Disquette(Services& services)
+{
+    Dialogs& ui = services.dialogs;
+    const QString dossier = ProgramFolders::floppy();
+    if (!QFileInfo(dossier).isDir()) {
+        // Only the floppy folder of the program's own tree is made here.
+        if (!qEnvironmentVariableIsEmpty("VAKO_FLOPPY") || !QDir().mkpath(dossier)) {
+            ui.message(QStringLiteral("Le dossier de la disquette %1 n'existe pas.").arg(dossier),
+                       MsgIcon::Exclamation, MsgButtons::Ok, kVakoExe);
+            return false;
+        }
+    }
+    ui.status(QStringLiteral("Copie du fichier."));
+    EtatPerso etat = Ouvre_Perso(services, false);
+    if (!etat.succes)
+        return false;
+    try {
+        dao::Database& perso = *etat.base;
+        const QStringList tables = tablesCopiables(perso);
+        dao::writeDatabaseFile(
+            Fichier_Perso_Disquette(), Mot_De_Passe_Perso(),
+            [&](dao::Database& copie) {
+                for (const QString& table : tables)
+                    copie.copyTableFrom(perso, table);
+                ui.status(QStringLiteral("Enregistrement des paramètres."));
+                ecritProprietes(copie, services.clock.today(), EchangeParametres, ClubIdentity::current().Nom_Club);
+                copie.createProperty(QStringLiteral("User"), dao::dbText, etat.User);
+                copie.createProperty(QStringLiteral("N°SAV"), dao::dbSingle, etat.NSAV);
+                copie.createProperty(QStringLiteral("Parametré"), dao::dbBoolean, etat.Parametre);
+            },
+            contenuAttendu(perso, tables, 0));
+    } catch (const dao::DaoError& e) {
+        etat.base.reset();
+        dao::Workspace::closeFile(Fichier_Perso());
+        reportEngineError(ui, e, QStringLiteral("La copie des paramètres sur la disquette a échoué."));
+        return false;
+    }
+    etat.base.reset();
+    dao::Workspace::closeFile(Fichier_Perso());
+    return true;
+}
+
 void Create_Sauv(Services& services)
 {
     Dialogs& ui = services.dialogs;
+    if (ui.message(QStringLiteral("Voulez-vous créer une disquette 'Personnalisée' ? (Cette disquette sera "
+                                  "demandée à toute personne qui voudra lire votre sauvegarde personnalisée."),
+                   MsgIcon::Information, MsgButtons::YesNo, kVakoExe)
+        == MsgResult::Yes) {
+        // The earlier copy is replaced only once the new one is whole.
+        if (!existe(Fichier_Perso_Disquette())
+            || ui.message(QStringLiteral("Un fichier personnalisé existe déjà sur cette diquette, Effacer le "
+                                         "fichier ?"),
+                          MsgIcon::None, MsgButtons::YesNo, kVakoExe)
+                   == MsgResult::Yes)
+            Copie_Perso_Disquette(services);
+    }
     if (ui.message(QStringLiteral("Voulez-vous créer une sauvegarde ?"), MsgIcon::Information, MsgButtons::YesNo,
                    kVakoExe)
         != MsgResult::Yes)

@@ -53,8 +53,16 @@ void Cree_Proprietes_Perso(Services& services, dao::Database& perso);
 // (the backup is then not written).
 void Modif_DB_Sauv(Services& services, dao::Database& sauvegarde);
 
-// Asks whether to make a backup, its name, then backs up the club with
-// type 4. The floppy copy of the settings is not offered.
+// The floppy copy of the settings: <floppy>/Paramètres sauvegarde perso.vak
+QString Fichier_Perso_Disquette();
+
+// Writes the floppy copy (Stype 5, today, the club, User and N°SAV of the
+// settings) in place of any earlier one, as one step. False when it could
+// not be written (said).
+bool Copie_Perso_Disquette(Services& services);
+
+// Offers the floppy copy of the settings, then a backup of the club with
+// type 4 under a name asked.
 void Create_Sauv(Services& services);
 
 // Menu "&Créer": refused until the settings were saved once.

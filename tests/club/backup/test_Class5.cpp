@@ -13,6 +13,10 @@ using namespace vako::test;
 namespace {
 
 const QString kUser = QStringLiteral("Marc");
+const QString kQuestionDisquette = QStringLiteral(
+    "Voulez-vous créer une disquette 'Personnalisée' ? (Cette disquette sera demandée à toute personne qui voudra lire votre sauvegarde personnalisée.");
+const QString kQuestionEffacer =
+    QStringLiteral("Un fichier personnalisé existe déjà sur cette diquette, Effacer le fichier ?");
 
 class Perso : public SauvegardeFixture {
 protected:
@@ -164,10 +168,11 @@ TEST_F(Perso, AnsweringNoDoesNothing)
 {
     creePerso();
     metPropriete("Parametré", true);
-    ts.dialogs << Answer::no();
+    ts.dialogs << Answer::no() << Answer::no();
     Creer_Sauvegarde_Perso(ts);
-    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Voulez-vous créer une sauvegarde ?"});
+    EXPECT_EQ(ts.dialogs.messages(), (QStringList{kQuestionDisquette, "Voulez-vous créer une sauvegarde ?"}));
     EXPECT_EQ(fichiers(dossier), QStringList{});
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolders::floppy()));
     ts.dialogs.expectNothingLeft();
 }
 
@@ -176,7 +181,8 @@ TEST_F(Perso, TypeFourBackupHoldsEveryFieldAndTheSettingsNames)
     creePerso();
     metPropriete("Parametré", true);
     metPropriete("N°SAV", 2.0);
-    ts.dialogs << Answer::yes() << Answer::file(sauvegarde) << Answer::passwordRegistered(kMotDePasseSauv);
+    ts.dialogs << Answer::no() << Answer::yes() << Answer::file(sauvegarde)
+               << Answer::passwordRegistered(kMotDePasseSauv);
     Creer_Sauvegarde_Perso(ts);
     EXPECT_EQ(ts.dialogs.lastMessage(), "Sauvegarde achevée.");
     auto source = openClubDatabase();
@@ -206,6 +212,59 @@ TEST_F(Perso, BackupWithoutReadableSettingsLeavesThePreviousOne)
     EXPECT_EQ(fichiers(dossier), QStringList{"club.sjd"});
     EXPECT_EQ(ts.dialogs.shown().last().title, "ERREUR !");
     EXPECT_TRUE(ts.dialogs.messages().contains("La base de données installée n'est pas à votre club."));
+}
+
+TEST_F(Perso, FloppyCopyIsAnExchangeFileOfTheSettings)
+{
+    creePerso();
+    metPropriete("Parametré", true);
+    metPropriete("N°SAV", 3.0);
+    QDir().mkpath(ProgramFolders::floppy());
+    ts.dialogs << Answer::yes() << Answer::no();
+    Creer_Sauvegarde_Perso(ts);
+    EXPECT_EQ(Fichier_Perso_Disquette(), ProgramFolders::floppy() + "/Paramètres sauvegarde perso.vak");
+    auto copie = dao::Workspace::defaultWorkspace().openDatabase(Fichier_Perso_Disquette(), false, true,
+                                                                 ";pwd=" + Mot_De_Passe_Perso());
+    auto perso = ouvrePerso();
+    EXPECT_EQ(lignes(*copie), lignes(*perso));
+    EXPECT_EQ(copie->property("Stype").toInt(), 5);
+    EXPECT_EQ(copie->property("Sorigine").toString(), kNomClub);
+    EXPECT_EQ(copie->property("User").toString(), kUser);
+    EXPECT_EQ(copie->property("N°SAV").toDouble(), 3.0);
+    EXPECT_EQ(copie->property("Separ", "Judokas").toBool(), perso->property("Separ", "Judokas").toBool());
+    EXPECT_EQ(fichiers(ProgramFolders::floppy()), QStringList{"Paramètres sauvegarde perso.vak"});
+    ts.dialogs.expectNothingLeft();
+}
+
+TEST_F(Perso, ExistingFloppyCopyIsReplacedOnlyOnYes)
+{
+    creePerso();
+    metPropriete("Parametré", true);
+    QDir().mkpath(ProgramFolders::floppy());
+    ecrit(Fichier_Perso_Disquette(), "ancienne copie");
+    ts.dialogs << Answer::yes() << Answer::no() << Answer::no();
+    Creer_Sauvegarde_Perso(ts);
+    EXPECT_EQ(contenu(Fichier_Perso_Disquette()), "ancienne copie");
+    EXPECT_EQ(ts.dialogs.messages().at(1), kQuestionEffacer);
+
+    ts.dialogs << Answer::yes() << Answer::yes() << Answer::no();
+    Creer_Sauvegarde_Perso(ts);
+    auto copie = dao::Workspace::defaultWorkspace().openDatabase(Fichier_Perso_Disquette(), false, true,
+                                                                 ";pwd=" + Mot_De_Passe_Perso());
+    EXPECT_EQ(copie->property("Stype").toInt(), 5);
+    ts.dialogs.expectNothingLeft();
+}
+
+TEST_F(Perso, MissingFloppyFolderIsSaid)
+{
+    creePerso();
+    const QString absent = ProgramFolders::path("lecteur-absent");
+    const QByteArray avant = qgetenv("VAKO_FLOPPY");
+    qputenv("VAKO_FLOPPY", absent.toLocal8Bit());
+    EXPECT_FALSE(Copie_Perso_Disquette(ts));
+    qputenv("VAKO_FLOPPY", avant);
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Le dossier de la disquette " + absent + " n'existe pas."});
+    EXPECT_FALSE(QFileInfo::exists(absent));
 }
 
 } // namespace
