@@ -7,7 +7,11 @@
 #include "app/gui/Pictures.h"
 #include "app/gui/frmAbout.h"
 #include "app/gui/FonctionNonDisponible.h"
+#include "club/backup/Class5.h"
+#include "common/EngineErrors.h"
+#include "club/backup/ParametresPerso.h"
 #include "club/backup/gui/Form25.h"
+#include "club/backup/gui/Form93.h"
 #include "club/backup/gui/Form30.h"
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
@@ -476,16 +480,25 @@ void Form4::mnuSauvegardeRecuperer_Click()
     fenetre->show();
 }
 
+// The settings must have been saved once before a personalised backup.
 void Form4::mnuSauvegardePersoCreer_Click()
 {
-    // personalised backup
-    fonctionNonDisponible(m_services.dialogs);
+    if (!Ouvre_Bases_Club(true))
+        return;
+    sansErreurMoteur(m_services.dialogs, [this] { Creer_Sauvegarde_Perso(m_services); });
 }
 
 void Form4::mnuSauvegardePersoParametrer_Click()
 {
-    // personalised backup settings
-    fonctionNonDisponible(m_services.dialogs);
+    if (!Ouvre_Bases_Club(true))
+        return;
+    std::optional<ParametresPerso> parametres;
+    sansErreurMoteur(m_services.dialogs, [&] { parametres = ParaM(m_services); });
+    if (!parametres)
+        return;
+    auto* fenetre = new Form93(m_services, std::move(*parametres));
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
 }
 
 // ---- Competitions -------------------------------------------------------------

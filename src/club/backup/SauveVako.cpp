@@ -1,6 +1,7 @@
 #include "club/backup/SauveVako.h"
 
 #include "app/ClubIdentity.h"
+#include "club/backup/Class5.h"
 #include "club/backup/CopieTables.h"
 #include "club/db/Class3.h"
 #include "club/db/InfoCLUB.h"
@@ -80,6 +81,10 @@ bool Sauve_Vako(Services& services, const QString& sauvegarde, const QString& cl
                 copieTables(ui, base, copie, tables);
                 ui.status(QStringLiteral("Enregistrement des paramètres"));
                 ecritProprietes(copie, services.clock.today(), type, nomClub);
+                // A personalised backup also names its settings; it is
+                // written only with them.
+                if (type == SauvegardePersonnalisee)
+                    Modif_DB_Sauv(services, copie);
             },
             contenuAttendu(base, tables, BackupApplicationId));
         base.close();

@@ -291,8 +291,7 @@ TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
 // Every enabled item without a window of its own says so.
 TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
 {
-    QList<QAction*> items{form.mnuSauvegardePersoCreer, form.mnuSauvegardePersoLire,
-                          form.mnuSauvegardePersoParametrer, form.mnuCompetitionFichiersNouvelle,
+    QList<QAction*> items{form.mnuSauvegardePersoLire, form.mnuCompetitionFichiersNouvelle,
                           form.mnuCompetitionFichiersSauvCreer, form.mnuCompetitionFichiersSauvRecuperer,
                           form.mnuCompetitionOfficielleOuvrir, form.mnuCompetitionOfficielleNouvelle};
     for (QAction* a : form.mnuExtention->findChildren<QAction*>()) {
@@ -305,6 +304,37 @@ TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
         a->trigger();
         EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
     }
+}
+
+// "&Créer" of the personalised backup makes the settings file on first use
+// and refuses to go on until the settings were saved once.
+TEST_F(Form4Fixture, PersoCreerRefusesUntilTheSettingsAreSaved)
+{
+    ProgramFolders::create();
+    services.dialogs << Answer::passwordRegistered("Tatami") << Answer::ageCategories() << Answer::input("Marc");
+    services.dialogs.expectCritical(1);
+    form.mnuSauvegardePersoCreer->trigger();
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolders::path("program/club/perso.vak")));
+    EXPECT_EQ(services.dialogs.messages(),
+              (QStringList{"Catégories d'age non définies",
+                           "Base de données personnalisée non parametrée. Impossible de lancer la commande"}));
+    services.dialogs.expectNothingLeft();
+}
+
+// "&Paramétrer" opens the settings window of the personalised backup, once.
+TEST_F(Form4Fixture, PersoParametrerOpensTheSettingsWindow)
+{
+    ProgramFolders::create();
+    services.dialogs << Answer::passwordRegistered("Tatami") << Answer::ageCategories() << Answer::input("Marc");
+    form.mnuSauvegardePersoParametrer->trigger();
+    QHash<QString, int> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("vako::gui::Form93") && w->isVisible()) {
+            ++fenetres[w->windowTitle()];
+            w->close();
+        }
+    EXPECT_EQ(fenetres, (QHash<QString, int>{{"Personnalisation de la sauvegarde -Marc- sauv. n°0", 1}}));
+    services.dialogs.expectNothingLeft();
 }
 
 // Without an opener of its own the club window opens the club database

@@ -1,6 +1,7 @@
 // The restore: the club database replaced by a club backup, built beside
 // it and renamed over it once checked; every refusal or failure leaves the
 // club database, and the backup, byte for byte.
+#include "club/backup/Class5.h"
 #include "club/backup/RestVako.h"
 #include "club/backup/SauveVako.h"
 #include "club/db/Class3.h"
@@ -124,7 +125,12 @@ TEST_F(RestVako, RefusalsLeaveEverythingAsItWas)
 {
     sauve();
     const QString autres = dossier + "/autres.sjd";
+    // A personalised backup carries the names of its settings.
+    ts.dialogs << Answer::input("Marc");
+    ASSERT_TRUE(Ouvre_Perso(ts, true).succes);
+    ts.dialogs.clear();
     sauve(SauvegardePersonnalisee, dossier + "/perso.sjd");
+    QFile::remove(Fichier_Perso());
     ClubIdentity::current().Nom_Club = "AUTRE CLUB";
     sauve(SauvegardeClub, autres);
     ClubIdentity::current().Nom_Club = kNomClub;
