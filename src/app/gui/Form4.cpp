@@ -18,6 +18,7 @@
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
+#include "club/reports/gui/Form35.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -313,8 +314,9 @@ void Form4::mnuImprimerLesFiches_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form35, modal
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    Form35 impression(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current(), this);
+    impression.exec();
 }
 
 void Form4::mnuTableauGeneral_Click()

@@ -10,6 +10,7 @@
 #include "club/courses/gui/Form26.h"
 #include "club/meets/gui/Form41.h"
 #include "club/meets/gui/Form43.h"
+#include "club/reports/gui/Form35.h"
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
@@ -232,7 +233,15 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     form.setClubDatabaseOpener([&](bool) { ++opened; return true; });
     // The attendance window reads its course list at once: no club
     // database here, the password asked is left empty.
-    services.dialogs << Answer::loginCancelled();
+    // The batch printout reads its member list at once too.
+    services.dialogs << Answer::loginCancelled() << Answer::loginCancelled();
+    services.dialogs.expectCritical();
+    // The batch printout is modal: it is closed as soon as it shows.
+    int impressions = 0;
+    watchdog.expect(ModalWatchdog::onDialog<Form35>([&](Form35* d) {
+        ++impressions;
+        d->cmdFin->click();
+    }));
     for (QAction* a : {form.mnuFichesIndividuelles, form.mnuImprimerLesFiches, form.mnuTableauGeneral,
                        form.mnuCopier, form.mnuTableauRecapitulatif, form.mnuFeuilleInvitation,
                        form.mnuListeEngagement, form.mnuClubs, form.mnuCours, form.mnuPresences,
@@ -247,7 +256,11 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     EXPECT_EQ(opened, 19);
     // Every club window built so far opened (menu and hot-spot each where
     // both exist); the other items are not built yet.
-    EXPECT_EQ(services.dialogs.messages(), QStringList(6, "Fonction non disponible"));
+    // The batch printout found no club database to list (none in this test).
+    EXPECT_EQ(impressions, 1);
+    ASSERT_FALSE(services.dialogs.messages().isEmpty());
+    EXPECT_TRUE(services.dialogs.messages().first().startsWith("Erreur n°3024"));
+    EXPECT_EQ(services.dialogs.messages().mid(1), QStringList(5, "Fonction non disponible"));
     QHash<QString, int> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         for (const char* nom : {"vako::gui::Form29", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
