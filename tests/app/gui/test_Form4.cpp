@@ -11,6 +11,7 @@
 #include "club/meets/gui/Form41.h"
 #include "club/meets/gui/Form43.h"
 #include "club/reports/gui/Form35.h"
+#include "club/reports/gui/Form90.h"
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
@@ -233,9 +234,9 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     form.setClubDatabaseOpener([&](bool) { ++opened; return true; });
     // The attendance window reads its course list at once: no club
     // database here, the password asked is left empty.
-    // The batch printout reads its member list at once too.
-    services.dialogs << Answer::loginCancelled() << Answer::loginCancelled();
-    services.dialogs.expectCritical();
+    // The batch printout and the member grid read their members at once too.
+    services.dialogs << Answer::loginCancelled() << Answer::loginCancelled() << Answer::loginCancelled();
+    services.dialogs.expectCritical(2);
     // The batch printout is modal: it is closed as soon as it shows.
     int impressions = 0;
     watchdog.expect(ModalWatchdog::onDialog<Form35>([&](Form35* d) {
@@ -256,16 +257,19 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     EXPECT_EQ(opened, 19);
     // Every club window built so far opened (menu and hot-spot each where
     // both exist); the other items are not built yet.
-    // The batch printout found no club database to list (none in this test).
     EXPECT_EQ(impressions, 1);
-    ASSERT_FALSE(services.dialogs.messages().isEmpty());
-    EXPECT_TRUE(services.dialogs.messages().first().startsWith("Erreur n°3024"));
-    EXPECT_EQ(services.dialogs.messages().mid(1), QStringList(5, "Fonction non disponible"));
+    // The batch printout and the member grid found no club database to read
+    // (none in this test).
+    const QStringList messages = services.dialogs.messages();
+    ASSERT_EQ(messages.size(), 6);
+    EXPECT_TRUE(messages[0].startsWith("Erreur n°3024"));
+    EXPECT_TRUE(messages[1].startsWith("Erreur n°3024"));
+    EXPECT_EQ(messages.mid(2), QStringList(4, "Fonction non disponible"));
     QHash<QString, int> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         for (const char* nom : {"vako::gui::Form29", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
                                 "vako::gui::Form30", "vako::gui::Form26", "vako::gui::Form106", "vako::gui::Form41",
-                                "vako::gui::Form43"})
+                                "vako::gui::Form43", "vako::gui::Form90"})
             if (w->inherits(nom)) {
                 ++fenetres[QString::fromLatin1(nom).section(':', -1)];
                 w->close();
@@ -273,7 +277,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     }
     EXPECT_EQ(fenetres, (QHash<QString, int>{{"Form29", 2}, {"Form87", 1}, {"Form88", 1}, {"Form25", 1},
                                              {"Form30", 1}, {"Form26", 2}, {"Form106", 1}, {"Form41", 2},
-                                             {"Form43", 2}}));
+                                             {"Form43", 2}, {"Form90", 1}}));
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
