@@ -151,3 +151,32 @@ TEST_F(FichesTest, ThreeMembersToARealPdf)
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
 }
+
+namespace {
+
+// A printer whose page break fails.
+class SautQuiEchoue : public RecordingPrinter {
+public:
+    void newPage() override { m_erreur = QStringLiteral("Imprimante hors ligne"); }
+    QString lastError() const override { return m_erreur; }
+
+private:
+    QString m_erreur;
+};
+
+} // namespace
+
+TEST_F(FichesTest, FailedPageBreakAbandonsTheBatch)
+{
+    membre("AAA", "un", "L1");
+    membre("BBB", "deux", "L2");
+    auto p = std::make_shared<SautQuiEchoue>();
+    ts.dialogs << Answer::printerSetUp([p] { return p; });
+    ASSERT_TRUE(ts.dialogs.setUpPrinter());
+    ts.dialogs << Answer::no();
+    ts.dialogs.expectCritical();
+    EXPECT_FALSE(ImpressionFiches::Imprime_Fiches(ts, club, ouvre(), {"AAA un, L1", "BBB deux, L2"}));
+    EXPECT_TRUE(p->killed());
+    EXPECT_FALSE(p->ended());
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Une erreur s'est produite, essayez de nouveau.\nImprimante hors ligne");
+}
