@@ -23,6 +23,8 @@
 #include "club/members/gui/Form28.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
+#include "club/reports/gui/Form35.h"
+#include "club/reports/gui/Form90.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -318,16 +320,19 @@ void Form4::mnuImprimerLesFiches_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form35, modal
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    Form35 impression(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current(), this);
+    impression.exec();
 }
 
 void Form4::mnuTableauGeneral_Click()
 {
     if (!Ouvre_Bases_Club(false))
         return;
-    // Form90
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* tableau = new Form90(m_services, [&ui] { return ouvreBaseClub(ui); });
+    tableau->setAttribute(Qt::WA_DeleteOnClose);
+    tableau->show();
 }
 
 void Form4::mnuCopier_Click()

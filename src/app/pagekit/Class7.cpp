@@ -29,7 +29,16 @@ Printer* Class7::dessin() const
 
 void Class7::Dim_papier(bool paysage)
 {
-    std::shared_ptr<Printer> printer = m_services.dialogs.choosePrinter();
+    prend(m_services.dialogs.choosePrinter(), paysage);
+}
+
+void Class7::Papier_courant(bool paysage)
+{
+    prend(m_services.dialogs.currentPrinter(), paysage);
+}
+
+void Class7::prend(std::shared_ptr<Printer> printer, bool paysage)
+{
     if (!printer) {
         Annuler = true;
         return;

@@ -60,6 +60,9 @@ public:
     // Chosen: a new document in the orientation asked, in millimetres, with
     // the page counter back to 0.
     void Dim_papier(bool paysage);
+    // The same without a dialog: the printer of the run (the one chosen
+    // under "Imprimante", else the system's default). None: Annuler.
+    void Papier_courant(bool paysage);
     // Goes on in the document already chosen, without a dialog, for the
     // next printout of a series: the pages to come take the orientation
     // asked and the page counter starts again from 0. Call it on a fresh
@@ -91,6 +94,8 @@ public:
 
 private:
     void orientation(bool paysage);
+    // A new document on `printer` (none: Annuler).
+    void prend(std::shared_ptr<Printer> printer, bool paysage);
     void texteEn(double x, double y, const QString& texte);
     void image(const QImage& picture, double x, double y, double largeur, double hauteur);
 

@@ -122,6 +122,12 @@ QString textePied(const ClubIdentity& club, const QDate& aujourdhui)
 
 void dessine(PageClub& page, const DonneesFiche& d, bool avecTarifs)
 {
+    dessineFiche(page, d, avecTarifs);
+    page.fin();
+}
+
+void dessineFiche(PageClub& page, const DonneesFiche& d, bool avecTarifs)
+{
     const FicheJudoka& j = d.judoka;
     page.y = PageClub::Haut;
     page.cadre(150, 100, 250, 300);
@@ -179,7 +185,6 @@ void dessine(PageClub& page, const DonneesFiche& d, bool avecTarifs)
     s.ligne(QStringLiteral("Demande de résultats : ") + ouiNon(j.demandeResultats), 50);
 
     ceintures(page, j);
-    page.fin();
 }
 
 bool imprime(Services& services, const ClubIdentity& club, const OuvreBaseClub& ouvre, int Number)

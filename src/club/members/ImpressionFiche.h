@@ -29,6 +29,8 @@ namespace ImpressionFiche {
 // Reads what the sheet prints; nothing when the member is gone.
 std::optional<DonneesFiche> lire(dao::Database& db, int Number);
 
+// Draws the sheet on the current page, footer excepted (for a series).
+void dessineFiche(PageClub& page, const DonneesFiche& d, bool avecTarifs);
 // Draws the sheet on a page set up by choisitImprimante and ends the document.
 void dessine(PageClub& page, const DonneesFiche& d, bool avecTarifs);
 

@@ -12,6 +12,17 @@ PageClub::PageClub(Services& services, const ClubIdentity& club, QString textePi
 bool PageClub::choisitImprimante(bool paysage)
 {
     m_kit.Dim_papier(paysage);
+    return prepare(paysage);
+}
+
+bool PageClub::imprimanteCourante(bool paysage)
+{
+    m_kit.Papier_courant(paysage);
+    return prepare(paysage);
+}
+
+bool PageClub::prepare(bool paysage)
+{
     if (m_kit.Annuler || !m_kit.Imprimante())
         return false;
     m_largeur = paysage ? Hauteur : Largeur;
@@ -25,6 +36,11 @@ void PageClub::verifPage()
 {
     if (y < LimiteBas)
         return;
+    nouvellePage();
+}
+
+void PageClub::nouvellePage()
+{
     pied();
     imprimante().newPage();
     y = Haut;

@@ -27,6 +27,11 @@ public:
 
     // Asks for the printer and sets the page up; false when cancelled.
     bool choisitImprimante(bool paysage = false);
+    // Sets the page up on the printer of the run, without a dialog; false
+    // when there is none.
+    bool imprimanteCourante(bool paysage = false);
+    // Ends the page (footer) and goes on at the top of a new one.
+    void nouvellePage();
 
     Class7& kit() { return m_kit; }
     Printer& imprimante() { return *m_kit.Imprimante(); }
@@ -52,6 +57,8 @@ public:
     void ligne(double x1, double y1, double x2, double y2);
 
 private:
+    bool prepare(bool paysage);
+
     Class7 m_kit;
     QString m_textePied;
     double m_largeur = Largeur;

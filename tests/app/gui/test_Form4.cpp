@@ -10,6 +10,8 @@
 #include "club/courses/gui/Form26.h"
 #include "club/meets/gui/Form41.h"
 #include "club/meets/gui/Form43.h"
+#include "club/reports/gui/Form35.h"
+#include "club/reports/gui/Form90.h"
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
@@ -230,10 +232,18 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
 {
     int opened = 0;
     form.setClubDatabaseOpener([&](bool) { ++opened; return true; });
-    // The club directory (menu, hot-spot) and the attendance window read
-    // their lists at once: no club database here, the password asked is
-    // left empty.
-    services.dialogs << Answer::loginCancelled() << Answer::loginCancelled() << Answer::loginCancelled();
+    // The club directory (menu, hot-spot), the attendance window, the batch
+    // printout and the member grid read the club database at once: none
+    // here, the password asked is left empty.
+    services.dialogs << Answer::loginCancelled() << Answer::loginCancelled() << Answer::loginCancelled()
+                     << Answer::loginCancelled() << Answer::loginCancelled();
+    services.dialogs.expectCritical(2);
+    // The batch printout is modal: it is closed as soon as it shows.
+    int impressions = 0;
+    watchdog.expect(ModalWatchdog::onDialog<Form35>([&](Form35* d) {
+        ++impressions;
+        d->cmdFin->click();
+    }));
     for (QAction* a : {form.mnuFichesIndividuelles, form.mnuImprimerLesFiches, form.mnuTableauGeneral,
                        form.mnuCopier, form.mnuTableauRecapitulatif, form.mnuFeuilleInvitation,
                        form.mnuListeEngagement, form.mnuClubs, form.mnuCours, form.mnuPresences,
@@ -248,18 +258,25 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     EXPECT_EQ(opened, 19);
     // Every club window built so far opened (menu and hot-spot each where
     // both exist); the other items are not built yet.
+    EXPECT_EQ(impressions, 1);
     // No club database here: the directory (menu and hot-spot) says its
-    // list could not be read.
+    // list could not be read, the batch printout and the member grid show
+    // the engine's error.
     QStringList messages = services.dialogs.messages();
-    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 4);
-    ASSERT_EQ(messages.size(), 2) << messages.join('|').toStdString();
-    for (const QString& m : messages)
-        EXPECT_TRUE(m.startsWith("Une erreur c'est produite. Essayer de nouveau\nErreur n°")) << m.toStdString();
+    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 2);
+    ASSERT_EQ(messages.size(), 4) << messages.join('|').toStdString();
+    int repertoire = 0, moteur = 0;
+    for (const QString& m : messages) {
+        repertoire += m.startsWith("Une erreur c'est produite. Essayer de nouveau\nErreur n°");
+        moteur += m.startsWith("Erreur n°3024");
+    }
+    EXPECT_EQ(repertoire, 2);
+    EXPECT_EQ(moteur, 2);
     QHash<QString, int> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         for (const char* nom : {"vako::gui::Form29", "vako::gui::Form28", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
                                 "vako::gui::Form30", "vako::gui::Form26", "vako::gui::Form106", "vako::gui::Form41",
-                                "vako::gui::Form43"})
+                                "vako::gui::Form43", "vako::gui::Form90"})
             if (w->inherits(nom)) {
                 ++fenetres[QString::fromLatin1(nom).section(':', -1)];
                 w->close();
@@ -267,7 +284,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     }
     EXPECT_EQ(fenetres, (QHash<QString, int>{{"Form29", 2}, {"Form28", 2}, {"Form87", 1}, {"Form88", 1}, {"Form25", 1},
                                              {"Form30", 1}, {"Form26", 2}, {"Form106", 1}, {"Form41", 2},
-                                             {"Form43", 2}}));
+                                             {"Form43", 2}, {"Form90", 1}}));
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
