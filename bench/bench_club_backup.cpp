@@ -5,7 +5,9 @@
 #include "BenchSupport.h"
 #include "app/ClubIdentity.h"
 #include "app/ProgramFolders.h"
+#include "club/backup/Class5.h"
 #include "club/backup/CopieTables.h"
+#include "club/backup/ParametresPerso.h"
 #include "club/backup/RestVako.h"
 #include "club/backup/SauveVako.h"
 #include "club/db/Class3.h"
@@ -136,6 +138,91 @@ void BM_KeyDerivation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- Personalised backup: its settings file perso.vak --------------------
+
+// The settings file made once (user name asked then), its settings saved.
+void persoPret(ReferenceClub&)
+{
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    InfoCLUB::Retenir(kClubPassword);
+    TestServices ts;
+    ts.dialogs << Answer::input(QStringLiteral("Bench"));
+    const auto p = ParaM(ts);
+    if (p)
+        Sauv_Perso(ts, p->tables, QStringLiteral("Bench"));
+}
+
+// What the settings window Form93 reads when it opens.
+void BM_Form93_Chargement(benchmark::State& state)
+{
+    ReferenceClub& r = reference();
+    persoPret(r);
+    for (auto _ : state) {
+        TestServices ts;
+        InfoCLUB::Retenir(kClubPassword);
+        const auto p = ParaM(ts);
+        if (!p)
+            state.SkipWithError("settings not read");
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_Form93_Chargement)->Unit(benchmark::kMillisecond);
+
+void BM_Sauv_Perso(benchmark::State& state)
+{
+    ReferenceClub& r = reference();
+    persoPret(r);
+    TestServices lecture;
+    InfoCLUB::Retenir(kClubPassword);
+    const auto p = ParaM(lecture);
+    if (!p) {
+        state.SkipWithError("settings not read");
+        return;
+    }
+    for (auto _ : state) {
+        TestServices ts;
+        if (!Sauv_Perso(ts, p->tables, QStringLiteral("Bench")))
+            state.SkipWithError("settings not saved");
+    }
+}
+BENCHMARK(BM_Sauv_Perso)->Unit(benchmark::kMillisecond);
+
+// The settings file already in line with the club database: the check
+// every opening runs.
+void BM_Verif_Perso(benchmark::State& state)
+{
+    ReferenceClub& r = reference();
+    persoPret(r);
+    auto perso = dao::Workspace::defaultWorkspace().openDatabase(Fichier_Perso(), false, false,
+                                                                 QStringLiteral(";pwd=") + Mot_De_Passe_Perso());
+    for (auto _ : state) {
+        TestServices ts;
+        InfoCLUB::Retenir(kClubPassword);
+        Verif_Perso(ts, *perso);
+    }
+}
+BENCHMARK(BM_Verif_Perso)->Unit(benchmark::kMillisecond);
+
+void BM_Copie_Perso_Disquette(benchmark::State& state)
+{
+    ReferenceClub& r = reference();
+    persoPret(r);
+    QDir().mkpath(ProgramFolders::floppy());
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::Workspace::closeFile(Fichier_Perso_Disquette());
+        QFile::remove(Fichier_Perso_Disquette());
+        TestServices ts;
+        state.ResumeTiming();
+        if (!Copie_Perso_Disquette(ts))
+            state.SkipWithError("copy failed");
+    }
+}
+BENCHMARK(BM_Copie_Perso_Disquette)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
