@@ -5,6 +5,7 @@
 // (about 12 pages) to a PDF file. Each operation opens the club database
 // itself, as the windows do (the key is derived once for the run).
 #include "BenchSupport.h"
+#include "GeneratedClub.h"
 
 #include "app/ClubIdentity.h"
 #include "club/members/FichesFamilles.h"
@@ -12,11 +13,9 @@
 #include "club/members/SansCertificat.h"
 #include "platform/print/PdfPrinter.h"
 #include "support/ClubFixture.h"
-#include "support/ClubGenerator.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace vako;
@@ -24,35 +23,19 @@ using namespace vako::bench;
 
 namespace {
 
-struct Club {
-    Club()
-    {
-        qputenv("VAKO_ROOT", root.path().toUtf8());
-        test::createClubDatabase();
-        auto db = test::openClubDatabase();
-        test::fillClub(*db);
-        // Every member lacks his certificate: the longest list.
-        db->execute(QStringLiteral("UPDATE Judokas SET certificat_médica = 0"));
-    }
-    QTemporaryDir root;
-};
-
-Club& donnees()
+GeneratedClub& donnees()
 {
-    static Club club;
+    // Every member lacks his certificate: the longest list.
+    static GeneratedClub club(
+        [](dao::Database& db) { db.execute(QStringLiteral("UPDATE Judokas SET certificat_médica = 0")); });
     return club;
-}
-
-std::unique_ptr<dao::Database> ouvre()
-{
-    return test::openClubDatabase();
 }
 
 void BM_Form87_ListeRecherche(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesFamilles familles(ts, ouvre);
+    FichesFamilles familles(ts, ouvreClub);
     for (auto _ : state) {
         auto l = familles.liste();
         if (!l || l->size() < 250)
@@ -66,7 +49,7 @@ void BM_Form87_FamilleEtMembres(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesFamilles familles(ts, ouvre);
+    FichesFamilles familles(ts, ouvreClub);
     int n = 0;
     for (auto _ : state) {
         const int nfami = 1 + n++ % 250;
@@ -82,7 +65,7 @@ void BM_Form87_Enregistre(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesFamilles familles(ts, ouvre);
+    FichesFamilles familles(ts, ouvreClub);
     std::optional<Famille> chargee = familles.charge(100);
     int n = 0;
     for (auto _ : state) {
@@ -103,11 +86,11 @@ void BM_Form88_SupprimeTarifDe600(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesTarifs tarifs(ts, ouvre);
+    FichesTarifs tarifs(ts, ouvreClub);
     for (auto _ : state) {
         state.PauseTiming();
         {
-            auto db = ouvre();
+            auto db = ouvreClub();
             db->execute(QStringLiteral("INSERT INTO Tarifs (Dés_tar, Licence, un_tri, deux_tri, trois_tri, env, Divers) "
                                        "VALUES ('TOUS', 40, 50, 50, 50, 4, 0)"));
             db->execute(QStringLiteral("UPDATE Judokas SET Des_tarifs = 'TOUS'"));
@@ -126,7 +109,7 @@ void BM_Form5_Liste(benchmark::State& state)
     donnees();
     test::TestServices ts;
     for (auto _ : state) {
-        auto l = SansCertificat::liste(ts, ouvre);
+        auto l = SansCertificat::liste(ts, ouvreClub);
         if (!l || l->size() != 600)
             state.SkipWithError("list incomplete");
         benchmark::DoNotOptimize(l);
@@ -144,7 +127,7 @@ void BM_Form5_600VersPdf(benchmark::State& state)
     const QString path = dir.path() + QStringLiteral("/certificats.pdf");
     for (auto _ : state) {
         ts.dialogs << test::Answer::printerChosen(std::make_shared<PdfPrinter>(path));
-        if (!SansCertificat::imprime(ts, club, ouvre))
+        if (!SansCertificat::imprime(ts, club, ouvreClub))
             state.SkipWithError("not printed");
         ts.dialogs.clear();
     }

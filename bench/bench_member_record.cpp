@@ -5,17 +5,16 @@
 // operation opens the club database itself, as the window does (the key is
 // derived once for the run, then kept).
 #include "BenchSupport.h"
+#include "GeneratedClub.h"
 
 #include "app/ClubIdentity.h"
 #include "club/members/FichesJudokas.h"
 #include "club/members/ImpressionFiche.h"
 #include "platform/print/PdfPrinter.h"
 #include "support/ClubFixture.h"
-#include "support/ClubGenerator.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace vako;
@@ -27,33 +26,17 @@ constexpr int Membres = 600;
 
 namespace {
 
-// The generated club, in a program root of its own.
-struct Club {
-    Club()
-    {
-        qputenv("VAKO_ROOT", root.path().toUtf8());
-        test::createClubDatabase();
-        test::fillClub(*test::openClubDatabase());
-    }
-    QTemporaryDir root;
-};
-
-Club& donnees()
+GeneratedClub& donnees()
 {
-    static Club club;
+    static GeneratedClub club;
     return club;
-}
-
-std::unique_ptr<dao::Database> ouvre()
-{
-    return test::openClubDatabase();
 }
 
 void BM_ListesRecherche(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesJudokas fiches(ts, ouvre);
+    FichesJudokas fiches(ts, ouvreClub);
     for (auto _ : state) {
         auto listes = fiches.listesRecherche();
         benchmark::DoNotOptimize(listes);
@@ -65,7 +48,7 @@ void BM_ChargeFiche(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesJudokas fiches(ts, ouvre);
+    FichesJudokas fiches(ts, ouvreClub);
     int n = 0;
     for (auto _ : state) {
         auto fiche = fiches.charge(1 + n++ % Membres);
@@ -78,7 +61,7 @@ void BM_EnregistreFiche(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesJudokas fiches(ts, ouvre);
+    FichesJudokas fiches(ts, ouvreClub);
     FicheJudoka f = *fiches.charge(300);
     int n = 0;
     for (auto _ : state) {
@@ -94,7 +77,7 @@ void BM_SupprimeFiche(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesJudokas fiches(ts, ouvre);
+    FichesJudokas fiches(ts, ouvreClub);
     // Each member of the generated club has 70 attendance rows: one of them
     // goes each time, the highest first.
     int numero = Membres;
@@ -113,7 +96,7 @@ void BM_RemiseAZero(benchmark::State& state)
 {
     donnees();
     test::TestServices ts;
-    FichesJudokas fiches(ts, ouvre);
+    FichesJudokas fiches(ts, ouvreClub);
     for (auto _ : state) {
         ts.dialogs << test::Answer::yes() << test::Answer::yes();
         if (!fiches.remiseAZero(RemiseAZero::Cotisations))
@@ -135,7 +118,7 @@ void BM_FicheVersPdf(benchmark::State& state)
     const QString path = dir.path() + QStringLiteral("/fiche.pdf");
     for (auto _ : state) {
         ts.dialogs << test::Answer::yes() << test::Answer::printerChosen(std::make_shared<PdfPrinter>(path));
-        if (!ImpressionFiche::imprime(ts, club, ouvre, 300))
+        if (!ImpressionFiche::imprime(ts, club, ouvreClub, 300))
             state.SkipWithError("not printed");
         ts.dialogs.clear();
     }
