@@ -1,7 +1,8 @@
 // frmLogin: the "Connexion" dialog of the club database.
 #include "club/db/gui/frmLogin.h"
 
-#include <QEvent>
+#include "platform/gui/CaptionWhileFocused.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -19,7 +20,6 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
@@ -28,6 +28,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     cmdCancel->setAutoDefault(false);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
+    showCaptionWhileFocused(txtPassword, StatusBar1);
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -55,17 +56,6 @@ void frmLogin::showEvent(QShowEvent* event)
     m_result.clear();
     txtPassword->setFocus();
     QDialog::showEvent(event);
-}
-
-bool frmLogin::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtPassword) {
-        if (event->type() == QEvent::FocusIn)
-            StatusBar1->showMessage(windowTitle());
-        else if (event->type() == QEvent::FocusOut)
-            StatusBar1->clearMessage();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 QString frmLogin::run(Dialogs&, QWidget* parent, const QString& caption)

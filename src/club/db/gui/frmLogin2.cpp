@@ -1,7 +1,8 @@
 // frmLogin2: the password of a new club database, typed twice.
 #include "club/db/gui/frmLogin2.h"
 
-#include <QEvent>
+#include "platform/gui/CaptionWhileFocused.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,6 @@ frmLogin2::frmLogin2(Dialogs& ui, QWidget* parent)
     txtConfirm->setObjectName(QStringLiteral("txtConfirm"));
     for (QLineEdit* t : {txtPassword, txtConfirm})
         t->setEchoMode(QLineEdit::Password);
-    txtPassword->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
@@ -37,6 +37,7 @@ frmLogin2::frmLogin2(Dialogs& ui, QWidget* parent)
     cmdCancel->setAutoDefault(false);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
+    showCaptionWhileFocused(txtPassword, StatusBar1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblAvertissement);
@@ -64,17 +65,6 @@ void frmLogin2::showEvent(QShowEvent* event)
     m_result.reset();
     txtPassword->setFocus();
     QDialog::showEvent(event);
-}
-
-bool frmLogin2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtPassword) {
-        if (event->type() == QEvent::FocusIn)
-            StatusBar1->showMessage(windowTitle());
-        else if (event->type() == QEvent::FocusOut)
-            StatusBar1->clearMessage();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmLogin2::cmdOK_Click()
