@@ -13,6 +13,15 @@
 
 namespace vako::test {
 
+// One line of a copied table: `premiere`, then each cell after a tab.
+inline QString ligneCopiee(const QString& premiere, const QStringList& cellules)
+{
+    QString s = premiere;
+    for (const QString& c : cellules)
+        s += QLatin1Char('\t') + c;
+    return s + QLatin1Char('\n');
+}
+
 struct CopieTest : ReportsTest {
     void SetUp() override
     {

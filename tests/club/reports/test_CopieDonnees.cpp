@@ -13,27 +13,6 @@
 using namespace vako;
 using namespace vako::test;
 
-namespace {
-
-// One line of the expected text: `premiere`, then each cell after a tab.
-QString ligne(const QString& premiere, const QStringList& cellules)
-{
-    QString s = premiere;
-    for (const QString& c : cellules)
-        s += QLatin1Char('\t') + c;
-    return s + QLatin1Char('\n');
-}
-
-QStringList repete(const QString& cellule, int fois)
-{
-    QStringList l;
-    for (int i = 0; i < fois; ++i)
-        l << cellule;
-    return l;
-}
-
-} // namespace
-
 TEST(TexteCentimes, AmountsWithoutFloatingPointNoise)
 {
     const struct {
@@ -56,7 +35,7 @@ TEST_F(CopieTest, NameAndFirstNameOnlyByDefault)
     judoka("AAA", "un");
     auto db = openClubDatabase();
     EXPECT_EQ(CopieDonnees::texteJudokas(*db, ColonnesJudokas{}),
-              ligne("Judokas", {"Nom", "Prénom"}) + ligne("", {"AAA", "un"}) + ligne("", {"BBB", "deux"}));
+              ligneCopiee("Judokas", {"Nom", "Prénom"}) + ligneCopiee("", {"AAA", "un"}) + ligneCopiee("", {"BBB", "deux"}));
 }
 
 TEST_F(CopieTest, MemberInfoWithFamilyAndCourseLookups)
@@ -73,20 +52,20 @@ TEST_F(CopieTest, MemberInfoWithFamilyAndCourseLookups)
     k.club = k.licenceClub = k.cours = k.certificat = true;
     auto db = openClubDatabase();
     EXPECT_EQ(CopieDonnees::texteJudokas(*db, k),
-              ligne("Judokas", {"Nom", "Prénom", "N°licence", "Date de naissance", "Adresse", "N° téléphone", "e-mail",
+              ligneCopiee("Judokas", {"Nom", "Prénom", "N°licence", "Date de naissance", "Adresse", "N° téléphone", "e-mail",
                                 "Famille", "Club", "N° de licence du club", "Cours", "Certificat médical"})
-                  + ligne("", {"AAA", "un", "L1", "05/03/2010", "3 rue des Lilas , 50100 CHERBOURG", "0233000000",
+                  + ligneCopiee("", {"AAA", "un", "L1", "05/03/2010", "3 rue des Lilas , 50100 CHERBOURG", "0233000000",
                                "aaa@club.fr", "DURAND anne", "JUDO CLUB", "05500123", "Adultes", "Vrai"})
-                  + ligne("", {"BBB", "deux", "", "", " ,  ", "", "", "", "", "", "", "Faux"}));
+                  + ligneCopiee("", {"BBB", "deux", "", "", " ,  ", "", "", "", "", "", "", "Faux"}));
 
     // The address in four data: address, second line, postcode, town.
     ColonnesJudokas quatre;
     quatre.adresse = true;
     quatre.formatAdresse = FormatAdresse::PlusieursDonnees;
     EXPECT_EQ(CopieDonnees::texteJudokas(*db, quatre),
-              ligne("Judokas", {"Nom", "Prénom", "Adresse 1", "Adresse 2", "Adresse code postal", "Adresse ville"})
-                  + ligne("", {"AAA", "un", "3 rue des Lilas", "", "50100", "CHERBOURG"})
-                  + ligne("", {"BBB", "deux", "", "", "", ""}));
+              ligneCopiee("Judokas", {"Nom", "Prénom", "Adresse 1", "Adresse 2", "Adresse code postal", "Adresse ville"})
+                  + ligneCopiee("", {"AAA", "un", "3 rue des Lilas", "", "50100", "CHERBOURG"})
+                  + ligneCopiee("", {"BBB", "deux", "", "", "", ""}));
 }
 
 TEST_F(CopieTest, TariffPricesAndPayments)
@@ -104,21 +83,21 @@ TEST_F(CopieTest, TariffPricesAndPayments)
     k.tarifNom = k.tarifPrix = k.reglement = true;
     auto db = openClubDatabase();
     EXPECT_EQ(CopieDonnees::texteJudokas(*db, k),
-              ligne("Judokas", titres)
-                  + ligne("", {"AAA", "un", "l'été", "40", "40", "40", "30", "0", "3", "Vrai", "Vrai", "Faux", "Faux",
+              ligneCopiee("Judokas", titres)
+                  + ligneCopiee("", {"AAA", "un", "l'été", "40", "40", "40", "30", "0", "3", "Vrai", "Vrai", "Faux", "Faux",
                                "Faux", "Vrai"})
                   // An unknown tariff: six empty price cells.
-                  + ligne("", QStringList{"BBB", "deux", "Inconnu"} + repete("", 12))
-                  + ligne("", QStringList{"CCC", "trois", "Enfant", "40", "55,5", "50", "45", "10", "4"} + repete("", 6)));
+                  + ligneCopiee("", QStringList{"BBB", "deux", "Inconnu"} + QStringList(12, QString()))
+                  + ligneCopiee("", QStringList{"CCC", "trois", "Enfant", "40", "55,5", "50", "45", "10", "4"} + QStringList(6, QString())));
 
     k.tarifEuros = true;
     EXPECT_EQ(CopieDonnees::texteJudokas(*db, k),
-              ligne("Judokas", titres)
-                  + ligne("", {"AAA", "un", "l'été", "40 €", "40 €", "40 €", "30 €", "0 €", "3", "Vrai", "Vrai", "Faux",
+              ligneCopiee("Judokas", titres)
+                  + ligneCopiee("", {"AAA", "un", "l'été", "40 €", "40 €", "40 €", "30 €", "0 €", "3", "Vrai", "Vrai", "Faux",
                                "Faux", "Faux", "Vrai"})
-                  + ligne("", QStringList{"BBB", "deux", "Inconnu"} + repete("", 12))
-                  + ligne("", QStringList{"CCC", "trois", "Enfant", "40 €", "55,5 €", "50 €", "45 €", "10 €", "4"}
-                                  + repete("", 6)));
+                  + ligneCopiee("", QStringList{"BBB", "deux", "Inconnu"} + QStringList(12, QString()))
+                  + ligneCopiee("", QStringList{"CCC", "trois", "Enfant", "40 €", "55,5 €", "50 €", "45 €", "10 €", "4"}
+                                  + QStringList(6, QString())));
 }
 
 TEST_F(CopieTest, CompetitionColumnsAndBeltDates)
@@ -131,12 +110,12 @@ TEST_F(CopieTest, CompetitionColumnsAndBeltDates)
     k.poids = k.ceinture = k.demandeResultats = k.datesCeintures = true;
     auto db = openClubDatabase();
     EXPECT_EQ(CopieDonnees::texteJudokas(*db, k),
-              ligne("Judokas", {"Nom", "Poids", "Ceinture", "Demande des résultats", "Blanche", "Blanche-Jaune", "Jaune",
+              ligneCopiee("Judokas", {"Nom", "Poids", "Ceinture", "Demande des résultats", "Blanche", "Blanche-Jaune", "Jaune",
                                 "Jaune-Orange", "Orange", "Orange-Verte", "Verte", "Verte-Bleue", "Bleue", "Marron",
                                 "Noire 1 Dan", "Noire 2 Dan", "Noire 3 Dan", "Noire 4 Dan", "Noire 5 Dan", "Noire 6 Dan",
                                 "Noire 7 Dan"})
                   // A belt not obtained gives "-", one obtained without a date an empty cell.
-                  + ligne("", QStringList{"AAA", "45", "Jaune", "Vrai", "01/09/2015", "-", ""} + repete("-", 14)));
+                  + ligneCopiee("", QStringList{"AAA", "45", "Jaune", "Vrai", "01/09/2015", "-", ""} + QStringList(14, QStringLiteral("-"))));
 }
 
 TEST_F(CopieTest, ValuesNeverBreakTheColumnsNorBecomeFormulas)
@@ -147,8 +126,8 @@ TEST_F(CopieTest, ValuesNeverBreakTheColumnsNorBecomeFormulas)
     k.adresse = k.telephone = k.email = k.poids = true;
     auto db = openClubDatabase();
     EXPECT_EQ(CopieDonnees::texteJudokas(*db, k),
-              ligne("Judokas", {"Nom", "Prénom", "Adresse", "N° téléphone", "e-mail", "Poids"})
-                  + ligne("", {"DU PONT", "'=1+1", "1 rue  Haute ,  ", "'+33 612345678", "'@moi", "-3"}));
+              ligneCopiee("Judokas", {"Nom", "Prénom", "Adresse", "N° téléphone", "e-mail", "Poids"})
+                  + ligneCopiee("", {"DU PONT", "'=1+1", "1 rue  Haute ,  ", "'+33 612345678", "'@moi", "-3"}));
 }
 
 TEST_F(CopieTest, FamilyDuesInCents)
@@ -166,13 +145,13 @@ TEST_F(CopieTest, FamilyDuesInCents)
     k.nom = k.cotisations = true;
     auto db = openClubDatabase();
     EXPECT_EQ(CopieDonnees::texteFamilles(*db, k),
-              ligne("", titres) + ligne("", {"DURAND", "0,3", "0", "0,3", "1", "1"})
-                  + ligne("", {"MARTIN", "300", "120", "180", "6", "3"}) + ligne("", {"PETIT", "0", "0", "0", "0", "0"}));
+              ligneCopiee("", titres) + ligneCopiee("", {"DURAND", "0,3", "0", "0,3", "1", "1"})
+                  + ligneCopiee("", {"MARTIN", "300", "120", "180", "6", "3"}) + ligneCopiee("", {"PETIT", "0", "0", "0", "0", "0"}));
     k.cotisationsEuros = true;
     EXPECT_EQ(CopieDonnees::texteFamilles(*db, k),
-              ligne("", titres) + ligne("", {"DURAND", "0,3 €", "0 €", "0,3 €", "1", "1"})
-                  + ligne("", {"MARTIN", "300 €", "120 €", "180 €", "6", "3"})
-                  + ligne("", {"PETIT", "0 €", "0 €", "0 €", "0", "0"}));
+              ligneCopiee("", titres) + ligneCopiee("", {"DURAND", "0,3 €", "0 €", "0,3 €", "1", "1"})
+                  + ligneCopiee("", {"MARTIN", "300 €", "120 €", "180 €", "6", "3"})
+                  + ligneCopiee("", {"PETIT", "0 €", "0 €", "0 €", "0", "0"}));
 }
 
 TEST_F(CopieTest, FamilyNamesAddressesAndPhones)
@@ -183,19 +162,19 @@ TEST_F(CopieTest, FamilyNamesAddressesAndPhones)
     k.nom = k.prenom = k.adresse = k.telephone = true;
     const QStringList telephones{"0233000000", "0600000000", "-"};
     EXPECT_EQ(CopieDonnees::texteFamilles(*db, k),
-              ligne("", {"Nom", "Prénom du chef de famille", "Adresse", "N° téléphone (fixe)",
+              ligneCopiee("", {"Nom", "Prénom du chef de famille", "Adresse", "N° téléphone (fixe)",
                          "N° téléphone (portable)", "N° téléphone (bureau)"})
-                  + ligne("", QStringList{"DURAND", "", "12 quai Caligny  , 50100 CHERBOURG"} + telephones)
-                  + ligne("", QStringList{"MARTIN", "paul", "3 rue des Lilas  , 50100 CHERBOURG"} + telephones)
-                  + ligne("", QStringList{"PETIT", "paul", "8 rue Victor Hugo  , 50100 TOURLAVILLE"} + telephones));
+                  + ligneCopiee("", QStringList{"DURAND", "", "12 quai Caligny  , 50100 CHERBOURG"} + telephones)
+                  + ligneCopiee("", QStringList{"MARTIN", "paul", "3 rue des Lilas  , 50100 CHERBOURG"} + telephones)
+                  + ligneCopiee("", QStringList{"PETIT", "paul", "8 rue Victor Hugo  , 50100 TOURLAVILLE"} + telephones));
     k.formatAdresse = FormatAdresse::PlusieursDonnees;
     k.telephone = false;
     EXPECT_EQ(CopieDonnees::texteFamilles(*db, k),
-              ligne("", {"Nom", "Prénom du chef de famille", "Adresse 1", "Adresse 2", "Adresse code postal",
+              ligneCopiee("", {"Nom", "Prénom du chef de famille", "Adresse 1", "Adresse 2", "Adresse code postal",
                          "Adresse ville"})
-                  + ligne("", {"DURAND", "", "12 quai Caligny", " ", "50100", "CHERBOURG"})
-                  + ligne("", {"MARTIN", "paul", "3 rue des Lilas", " ", "50100", "CHERBOURG"})
-                  + ligne("", {"PETIT", "paul", "8 rue Victor Hugo", " ", "50100", "TOURLAVILLE"}));
+                  + ligneCopiee("", {"DURAND", "", "12 quai Caligny", " ", "50100", "CHERBOURG"})
+                  + ligneCopiee("", {"MARTIN", "paul", "3 rue des Lilas", " ", "50100", "CHERBOURG"})
+                  + ligneCopiee("", {"PETIT", "paul", "8 rue Victor Hugo", " ", "50100", "TOURLAVILLE"}));
 }
 
 TEST_F(CopieTest, DirectoryClubs)
@@ -206,16 +185,16 @@ TEST_F(CopieTest, DirectoryClubs)
     k.nom = k.president = k.adresse = k.telephone = k.licence = true;
     auto db = openClubDatabase();
     EXPECT_EQ(CopieDonnees::texteClubs(*db, k),
-              ligne("", {"Nom du club", "Nom du président", "Adresse", "N° téléphone", "N° licence"})
-                  + ligne("", {"AJ B", "", "2 place bis, 50100 CHERBOURG", "", ""})
-                  + ligne("", {"JUDO CLUB A", "DUPONT", "1 rue Haute , 75001 PARIS", "0102030405", "07500001"}));
+              ligneCopiee("", {"Nom du club", "Nom du président", "Adresse", "N° téléphone", "N° licence"})
+                  + ligneCopiee("", {"AJ B", "", "2 place bis, 50100 CHERBOURG", "", ""})
+                  + ligneCopiee("", {"JUDO CLUB A", "DUPONT", "1 rue Haute , 75001 PARIS", "0102030405", "07500001"}));
     ColonnesClubs quatre;
     quatre.adresse = true;
     quatre.formatAdresse = FormatAdresse::PlusieursDonnees;
     EXPECT_EQ(CopieDonnees::texteClubs(*db, quatre),
-              ligne("", {"Adresse 1", "Adresse 2", "Adresse code postal", "Adresse ville"})
-                  + ligne("", {"2 place", "bis", "50100", "CHERBOURG"})
-                  + ligne("", {"1 rue Haute", "", "75001", "PARIS"}));
+              ligneCopiee("", {"Adresse 1", "Adresse 2", "Adresse code postal", "Adresse ville"})
+                  + ligneCopiee("", {"2 place", "bis", "50100", "CHERBOURG"})
+                  + ligneCopiee("", {"1 rue Haute", "", "75001", "PARIS"}));
 }
 
 TEST_F(CopieTest, EachCopyPutsItsTextOnTheClipboardThenTells)
@@ -231,8 +210,8 @@ TEST_F(CopieTest, EachCopyPutsItsTextOnTheClipboardThenTells)
         QString texte;
     } cas[] = {
         {[&] { return Copy_judokas(ts.dialogs, ouvre(), ColonnesJudokas{}); },
-         ligne("Judokas", {"Nom", "Prénom"}) + ligne("", {"AAA", "un"})},
-        {[&] { return Copie_Clubs(ts.dialogs, ouvre(), clubs); }, ligne("", {"Nom du club"}) + ligne("", {"AJ B"})},
+         ligneCopiee("Judokas", {"Nom", "Prénom"}) + ligneCopiee("", {"AAA", "un"})},
+        {[&] { return Copie_Clubs(ts.dialogs, ouvre(), clubs); }, ligneCopiee("", {"Nom du club"}) + ligneCopiee("", {"AJ B"})},
         {[&] { return Copie_Familles(ts.dialogs, ouvre(), familles); },
          CopieDonnees::texteFamilles(*openClubDatabase(), familles)},
     };

@@ -18,14 +18,6 @@ using namespace vako::test;
 
 namespace {
 
-QString ligne(const QString& premiere, const QStringList& cellules)
-{
-    QString s = premiere;
-    for (const QString& c : cellules)
-        s += QLatin1Char('\t') + c;
-    return s + QLatin1Char('\n');
-}
-
 QStringList textes(const QList<QCheckBox*>& cases)
 {
     QStringList l;
@@ -116,7 +108,7 @@ TEST_F(Form91Test, MembersCopiedWithTheBoxesTicked)
     judoka("AAA", "un", {{"Des_tarifs", "Inconnu"}, {"Bl", QDate(2015, 9, 1)}, {"Bltst", true}});
     w->cmdCopierJudokas->click();
     EXPECT_EQ(ts.dialogs.clipboard().value(0),
-              ligne("Judokas", {"Nom", "Prénom"}) + ligne("", {"AAA", "un"}) + ligne("", {"DU PONT", "'=1+1"}));
+              ligneCopiee("Judokas", {"Nom", "Prénom"}) + ligneCopiee("", {"AAA", "un"}) + ligneCopiee("", {"DU PONT", "'=1+1"}));
     EXPECT_EQ(ts.dialogs.messages(), QStringList{CopieDonnees::MessageFait});
 
     w->chkPrenom->click();
@@ -128,14 +120,14 @@ TEST_F(Form91Test, MembersCopiedWithTheBoxesTicked)
     w->cmdCopierJudokas->click();
     const QStringList tirets(16, QStringLiteral("-"));
     EXPECT_EQ(ts.dialogs.clipboard().value(1),
-              ligne("Judokas", QStringList{"Nom", "Adresse 1", "Adresse 2", "Adresse code postal", "Adresse ville",
+              ligneCopiee("Judokas", QStringList{"Nom", "Adresse 1", "Adresse 2", "Adresse code postal", "Adresse ville",
                                            "Licence", "1er trimestre", "2nd trimestre", "3ème trimestre", "Divers",
                                            "Nombre d'enveloppes à fournir", "Blanche", "Blanche-Jaune", "Jaune",
                                            "Jaune-Orange", "Orange", "Orange-Verte", "Verte", "Verte-Bleue", "Bleue",
                                            "Marron", "Noire 1 Dan", "Noire 2 Dan", "Noire 3 Dan", "Noire 4 Dan",
                                            "Noire 5 Dan", "Noire 6 Dan", "Noire 7 Dan"})
-                  + ligne("", QStringList{"AAA", "", "", "", "", "", "", "", "", "", "", "01/09/2015"} + tirets)
-                  + ligne("", QStringList{"DU PONT", "1 rue Haute", "", "50100", "CHERBOURG", "", "", "", "", "", "",
+                  + ligneCopiee("", QStringList{"AAA", "", "", "", "", "", "", "", "", "", "", "01/09/2015"} + tirets)
+                  + ligneCopiee("", QStringList{"DU PONT", "1 rue Haute", "", "50100", "CHERBOURG", "", "", "", "", "", "",
                                           "-"} + tirets));
 }
 
@@ -151,12 +143,12 @@ TEST_F(Form91Test, FamilyDuesWithAndWithoutEuros)
     w->cmdCopierFamilles->click();
     const QStringList titres{"Nom", "Total €", "Total réglé €", "Reste €", "Total enveloppes", "Manque enveloppes"};
     EXPECT_EQ(ts.dialogs.clipboard(),
-              (QStringList{ligne("", titres) + ligne("", {"DURAND", "0", "0", "0", "0", "0"})
-                               + ligne("", {"MARTIN", "300", "120", "180", "6", "3"})
-                               + ligne("", {"PETIT", "0", "0", "0", "0", "0"}),
-                           ligne("", titres) + ligne("", {"DURAND", "0 €", "0 €", "0 €", "0", "0"})
-                               + ligne("", {"MARTIN", "300 €", "120 €", "180 €", "6", "3"})
-                               + ligne("", {"PETIT", "0 €", "0 €", "0 €", "0", "0"})}));
+              (QStringList{ligneCopiee("", titres) + ligneCopiee("", {"DURAND", "0", "0", "0", "0", "0"})
+                               + ligneCopiee("", {"MARTIN", "300", "120", "180", "6", "3"})
+                               + ligneCopiee("", {"PETIT", "0", "0", "0", "0", "0"}),
+                           ligneCopiee("", titres) + ligneCopiee("", {"DURAND", "0 €", "0 €", "0 €", "0", "0"})
+                               + ligneCopiee("", {"MARTIN", "300 €", "120 €", "180 €", "6", "3"})
+                               + ligneCopiee("", {"PETIT", "0 €", "0 €", "0 €", "0", "0"})}));
 }
 
 TEST_F(Form91Test, DirectoryClubsCopied)
@@ -169,8 +161,8 @@ TEST_F(Form91Test, DirectoryClubsCopied)
     w->chkLicenceClubs->click();
     w->cmdCopierClubs->click();
     EXPECT_EQ(ts.dialogs.clipboard(),
-              QStringList{ligne("", {"Nom du club", "Nom du président", "Adresse", "N° licence"})
-                          + ligne("", {"AJ B", "'=MARIE", "2 place bis, 50100 CHERBOURG", "05500001"})});
+              QStringList{ligneCopiee("", {"Nom du club", "Nom du président", "Adresse", "N° licence"})
+                          + ligneCopiee("", {"AJ B", "'=MARIE", "2 place bis, 50100 CHERBOURG", "05500001"})});
 }
 
 TEST_F(Form91Test, AnUnreadableDatabaseLeavesTheClipboardAlone)
