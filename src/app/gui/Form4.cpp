@@ -25,6 +25,7 @@
 #include "club/members/gui/Form88.h"
 #include "club/reports/gui/Form35.h"
 #include "club/reports/gui/Form90.h"
+#include "club/reports/gui/Form91.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -339,8 +340,9 @@ void Form4::mnuCopier_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form91, modal
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    Form91 copie(m_services, [&ui] { return ouvreBaseClub(ui); }, this);
+    copie.exec();
 }
 
 void Form4::mnuTableauRecapitulatif_Click()

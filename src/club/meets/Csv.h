@@ -1,8 +1,8 @@
 #pragma once
 // A comma-separated line for spreadsheets: a field that a spreadsheet would
-// read as a formula (first character = + - @, unless it is a plain negative
-// number) gets a leading apostrophe; a field holding a comma, a quote or a
-// line break is quoted, its quotes doubled.
+// read as a formula gets a leading apostrophe (common/FormuleTableur.h); a
+// field holding a comma, a quote or a line break is quoted, its quotes
+// doubled.
 
 #include <QString>
 #include <QStringList>

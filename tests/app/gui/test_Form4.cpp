@@ -12,6 +12,7 @@
 #include "club/meets/gui/Form43.h"
 #include "club/reports/gui/Form35.h"
 #include "club/reports/gui/Form90.h"
+#include "club/reports/gui/Form91.h"
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
@@ -244,6 +245,12 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
         ++impressions;
         d->cmdFin->click();
     }));
+    // So is the copy window.
+    int copies = 0;
+    watchdog.expect(ModalWatchdog::onDialog<Form91>([&](Form91* d) {
+        ++copies;
+        d->reject();
+    }));
     for (QAction* a : {form.mnuFichesIndividuelles, form.mnuImprimerLesFiches, form.mnuTableauGeneral,
                        form.mnuCopier, form.mnuTableauRecapitulatif, form.mnuFeuilleInvitation,
                        form.mnuListeEngagement, form.mnuClubs, form.mnuCours, form.mnuPresences,
@@ -259,11 +266,12 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     // Every club window built so far opened (menu and hot-spot each where
     // both exist); the other items are not built yet.
     EXPECT_EQ(impressions, 1);
+    EXPECT_EQ(copies, 1);
     // No club database here: the directory (menu and hot-spot) says its
     // list could not be read, the batch printout and the member grid show
     // the engine's error.
     QStringList messages = services.dialogs.messages();
-    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 2);
+    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 1);
     ASSERT_EQ(messages.size(), 4) << messages.join('|').toStdString();
     int repertoire = 0, moteur = 0;
     for (const QString& m : messages) {

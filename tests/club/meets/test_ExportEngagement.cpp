@@ -22,6 +22,7 @@ TEST(Csv, FormulasAndSeparators)
         {"@SOMME", "'@SOMME"},      {"-12", "-12"},             {"-3,5", "\"-3,5\""},
         {"-A", "'-A"},              {"Judo, Club", "\"Judo, Club\""}, {"dit \"Max\"", "\"dit \"\"Max\"\"\""},
         {"a\nb", "\"a\nb\""},       {"", ""},                   {"=a,b", "\"'=a,b\""},
+        {"-", "-"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(champCsv(QString::fromUtf8(c.champ)), QString::fromUtf8(c.ecrit)) << c.champ;
