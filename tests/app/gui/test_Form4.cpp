@@ -263,7 +263,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     // list could not be read, the batch printout and the member grid show
     // the engine's error.
     QStringList messages = services.dialogs.messages();
-    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 2);
+    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 1);
     ASSERT_EQ(messages.size(), 4) << messages.join('|').toStdString();
     int repertoire = 0, moteur = 0;
     for (const QString& m : messages) {
@@ -276,7 +276,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (QWidget* w : QApplication::topLevelWidgets()) {
         for (const char* nom : {"vako::gui::Form29", "vako::gui::Form28", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
                                 "vako::gui::Form30", "vako::gui::Form26", "vako::gui::Form106", "vako::gui::Form41",
-                                "vako::gui::Form43", "vako::gui::Form90"})
+                                "vako::gui::Form43", "vako::gui::Form90", "vako::gui::Form92"})
             if (w->inherits(nom)) {
                 ++fenetres[QString::fromLatin1(nom).section(':', -1)];
                 w->close();
@@ -284,7 +284,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     }
     EXPECT_EQ(fenetres, (QHash<QString, int>{{"Form29", 2}, {"Form28", 2}, {"Form87", 1}, {"Form88", 1}, {"Form25", 1},
                                              {"Form30", 1}, {"Form26", 2}, {"Form106", 1}, {"Form41", 2},
-                                             {"Form43", 2}, {"Form90", 1}}));
+                                             {"Form43", 2}, {"Form90", 1}, {"Form92", 1}}));
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
