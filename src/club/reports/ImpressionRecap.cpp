@@ -60,14 +60,29 @@ QString ImpressionRecap::majuscule1(QString texte)
     return texte;
 }
 
+// Every font of the sheets is set here: a row in the font already in force
+// does not set it again.
 void ImpressionRecap::police(double taille, bool gras, bool souligne)
 {
+    if (taille == m_taille && gras == m_gras && souligne == m_souligne)
+        return;
     m_page.police(taille, gras, souligne);
+    m_taille = taille;
+    m_gras = gras;
+    m_souligne = souligne;
+}
+
+// Empty cells (blank rows, "Cases vides") are neither measured nor printed.
+void ImpressionRecap::texte(double x, double yTexte, const QString& t)
+{
+    if (!t.isEmpty())
+        m_page.texte(x, yTexte, t);
 }
 
 void ImpressionRecap::centre(double a, double b, double yTexte, const QString& t)
 {
-    m_page.texte(a + (b - a - m_page.largeurTexte(t)) / 2, yTexte, t);
+    if (!t.isEmpty())
+        m_page.texte(a + (b - a - m_page.largeurTexte(t)) / 2, yTexte, t);
 }
 
 void ImpressionRecap::Entete_Recap(int annee, bool etAvant, const QString& groupe, int totalLignes)
@@ -163,19 +178,19 @@ void ImpressionRecap::Ligne_Parents(const Famille* famille, bool vierge)
     police(10);
     const double B = y + 2.5 * h;
     const auto colonne = [](double k) { return L + k * U; };
-    const auto texte = [&](double k, double yTexte, const QString& t) { m_page.texte(colonne(k) + 25, yTexte, t); };
+    const auto enK = [&](double k, double yTexte, const QString& t) { texte(colonne(k) + 25, yTexte, t); };
 
-    texte(0, B, QStringLiteral("Nom : ") + f.nom);
-    texte(2, B, QStringLiteral("Prénom : ") + (vierge ? QString() : majuscule1(f.prenom)));
+    enK(0, B, QStringLiteral("Nom : ") + f.nom);
+    enK(2, B, QStringLiteral("Prénom : ") + (vierge ? QString() : majuscule1(f.prenom)));
     if (vierge) {
-        texte(4, B, QStringLiteral("Adr : "));
+        enK(4, B, QStringLiteral("Adr : "));
     } else {
-        texte(4, B, QStringLiteral("Adr : ") + f.adresse + QStringLiteral(", ") + f.adresseSuite);
-        texte(4, B + h, f.codePostal + QLatin1Char(' ') + f.ville);
+        enK(4, B, QStringLiteral("Adr : ") + f.adresse + QStringLiteral(", ") + f.adresseSuite);
+        enK(4, B + h, f.codePostal + QLatin1Char(' ') + f.ville);
     }
-    texte(6.5, B + h, QStringLiteral("Dom. : ") + f.tel);
-    texte(8.5, B, QStringLiteral("Bur. :") + f.telb);
-    texte(8.5, B + h, QStringLiteral("Port. : ") + f.telp);
+    enK(6.5, B + h, QStringLiteral("Dom. : ") + f.tel);
+    enK(8.5, B, QStringLiteral("Bur. :") + f.telb);
+    enK(8.5, B + h, QStringLiteral("Port. : ") + f.telp);
 
     for (double k : {0.0, 2.0, 4.0})
         m_page.ligne(colonne(k), B, colonne(k), B + 2 * h);
@@ -203,8 +218,8 @@ void ImpressionRecap::Ligne_Judoka(const LigneRecap& l)
 
     const double ligne1 = Y1 + 0.25 * h;
     const double ligne2 = Y1 + 1.25 * h;
-    m_page.texte(100, ligne1, l.nom);
-    m_page.texte(130, ligne2, l.prenom);
+    texte(100, ligne1, l.nom);
+    texte(130, ligne2, l.prenom);
     centre(600, 875, ligne1, l.naissance);
     centre(875, 1425, ligne1, l.adresse1);
     centre(875, 1425, ligne2, l.adresse2);

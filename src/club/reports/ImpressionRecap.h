@@ -70,6 +70,7 @@ public:
 
 private:
     void police(double taille, bool gras = false, bool souligne = false);
+    void texte(double x, double yTexte, const QString& t);
     // A text centred between a and b.
     void centre(double a, double b, double yTexte, const QString& t);
     void enteteEtroit(double x, const QString& mots);
@@ -84,6 +85,9 @@ private:
     int m_annee = 0;
     bool m_etAvant = false;
     QString m_groupe;
+    double m_taille = -1;    // the font in force
+    bool m_gras = false;
+    bool m_souligne = false;
 };
 
 // Imprime_Recap: the sheets of the rows ticked, in row order; a ticked row
