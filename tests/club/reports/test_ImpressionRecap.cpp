@@ -2,6 +2,7 @@
 #include "RecapFixture.h"
 
 #include "platform/print/PdfPrinter.h"
+#include "support/FreshRoot.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -501,4 +502,16 @@ TEST_F(RecapTest, ThreePagesToARealPdf)
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+}
+
+TEST_F(RecapTest, PdfThatCannotBeWrittenIsSaidAndLeavesNoFile)
+{
+    ajoute({QStringLiteral("AAA")});
+    const QString chemin = testRoot() + QStringLiteral("/absent/recap.pdf");
+    ts.dialogs << Answer::printerSetUp([chemin] { return std::make_shared<PdfPrinter>(chemin); });
+    ASSERT_TRUE(ts.dialogs.setUpPrinter());
+    ts.dialogs.expectCritical();
+    EXPECT_FALSE(Imprime_Recap(ts, club, ouvre(), options({11})));
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Une erreur s'est produite, essayez de nouveau.\n"));
+    EXPECT_FALSE(QFile::exists(chemin));
 }
