@@ -166,6 +166,23 @@ TEST_F(RecapTest, EachYearOnItsOwnPagesNumberedFromOne)
     EXPECT_EQ(p->texts(2).count(pied(1, 1)), 1);
 }
 
+TEST_F(RecapTest, TheClubDatabaseIsReadOnceForTheWholeRun)
+{
+    ajoutePlusieurs(16, QDate(2010, 4, 4));
+    ajoutePlusieurs(2, QDate(2008, 4, 4), QStringLiteral("C"));
+    int ouvertures = 0;
+    const OuvreBaseClub compte = [&ouvertures] {
+        ++ouvertures;
+        return openClubDatabase();
+    };
+    OptionsRecap o = options({11, 12, 13});
+    o.lignesVierges = 5;
+    EXPECT_TRUE(Imprime_Recap(ts, club, compte, o));
+    EXPECT_EQ(ouvertures, 1);
+    auto p = std::dynamic_pointer_cast<RecordingPrinter>(ts.dialogs.printers().last());
+    EXPECT_EQ(pieds(*p), (QStringList{pied(1, 3), pied(2, 3), pied(3, 3), pied(1, 1)}));
+}
+
 TEST_F(RecapTest, AnEmptyTickedYearEndsTheRunAfterWhatWasPrinted)
 {
     ajoutePlusieurs(1, QDate(2011, 4, 4), QStringLiteral("B"));   // row 10
