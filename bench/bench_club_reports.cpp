@@ -17,6 +17,7 @@
 #include "club/reports/AnneesRecap.h"
 #include "club/reports/ImpressionFiches.h"
 #include "club/reports/ImpressionRecap.h"
+#include "club/reports/ImprimeRecap.h"
 #include "club/reports/ListeJudokasClub.h"
 #include "club/reports/gui/Form35.h"
 #include "club/reports/gui/Form90.h"

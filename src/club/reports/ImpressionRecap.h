@@ -1,14 +1,11 @@
 #pragma once
-// The recap sheets: for each year of birth ticked, a landscape table of the
-// members born that year (the last row: that year and before), a family
-// band above each member row when asked, the optional columns, blank rows
-// to fill by hand, a page head and a numbered footer on every page. Drawn
-// on the printer of the run, without a dialog, in tenths of a millimetre
-// on a landscape page 2970 across and 2100 down.
+// The drawing of the recap sheets, in tenths of a millimetre on a
+// landscape page 2970 across and 2100 down: the page head of a year (club,
+// age group, season, the header row with its optional columns), the family
+// band, the member row and the numbered footer.
 
 #include "app/ClubIdentity.h"
 #include "club/db/cLass1.h"
-#include "club/members/OuvreBaseClub.h"
 #include "club/reports/DonneesRecap.h"
 #include "club/reports/OptionsRecap.h"
 
@@ -20,7 +17,6 @@ namespace vako {
 
 class PageClub;
 class Printer;
-struct Services;
 
 // The date of the footers: "12 Décembre 2026".
 QString dateRecap(const QDate& jour);
@@ -48,6 +44,8 @@ public:
     // and before), of age group `groupe`, `totalLignes` rows in all; sets
     // the rows per page, the page total and y.
     void Entete_Recap(int annee, bool etAvant, const QString& groupe, int totalLignes);
+    // The head again, on the next page of the same sheet.
+    void repeteEntete();
     // The family band above the next member row: nothing (y unchanged)
     // without family; `vierge`: the labels alone, for a blank row.
     void Ligne_Parents(const Famille* famille, bool vierge = false);
@@ -85,17 +83,10 @@ private:
     int m_annee = 0;
     bool m_etAvant = false;
     QString m_groupe;
+    int m_totalLignes = 0;
     double m_taille = -1;    // the font in force
     bool m_gras = false;
     bool m_souligne = false;
 };
-
-// Imprime_Recap: the sheets of the rows ticked, in row order; a ticked row
-// without year ends the run. The club database is read once. Nothing
-// printed: "Judoka non trouvé" and the document abandoned. An engine error
-// or a failed page break abandons the document with "Une erreur s'est
-// produite, essayez de nouveau.". True when the document was sent.
-bool Imprime_Recap(Services& services, const ClubIdentity& club, const OuvreBaseClub& ouvre,
-                   const OptionsRecap& options);
 
 } // namespace vako

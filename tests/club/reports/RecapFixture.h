@@ -9,6 +9,7 @@
 #include "club/db/CategoriesAge.h"
 #include "club/reports/AnneesRecap.h"
 #include "club/reports/ImpressionRecap.h"
+#include "club/reports/ImprimeRecap.h"
 #include "platform/print/RecordingPrinter.h"
 
 #include <cmath>

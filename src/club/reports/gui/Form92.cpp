@@ -1,7 +1,7 @@
 #include "club/reports/gui/Form92.h"
 
 #include "club/reports/AnneesRecap.h"
-#include "club/reports/ImpressionRecap.h"
+#include "club/reports/ImprimeRecap.h"
 #include "common/EngineErrors.h"
 #include "platform/dialogs/Services.h"
 
