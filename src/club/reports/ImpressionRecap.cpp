@@ -76,7 +76,18 @@ void ImpressionRecap::texte(double x, double yTexte, const QString& t)
 void ImpressionRecap::centre(double a, double b, double yTexte, const QString& t)
 {
     if (!t.isEmpty())
-        m_page.texte(a + (b - a - m_page.largeurTexte(t)) / 2, yTexte, t);
+        m_page.texte(a + (b - a - largeur(t)) / 2, yTexte, t);
+}
+
+// The cells repeat ("O", "N", "-", amounts, dates): each text is measured
+// once per font.
+double ImpressionRecap::largeur(const QString& t)
+{
+    const QString cle = QStringLiteral("%1|%2|%3|").arg(m_taille).arg(int(m_gras)).arg(int(m_souligne)) + t;
+    auto it = m_largeurs.constFind(cle);
+    if (it == m_largeurs.cend())
+        it = m_largeurs.insert(cle, m_page.largeurTexte(t));
+    return *it;
 }
 
 void ImpressionRecap::Entete_Recap(int annee, bool etAvant, const QString& groupe, int totalLignes)

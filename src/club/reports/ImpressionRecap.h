@@ -10,6 +10,7 @@
 #include "club/reports/OptionsRecap.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -69,6 +70,7 @@ public:
 private:
     void police(double taille, bool gras = false, bool souligne = false);
     void texte(double x, double yTexte, const QString& t);
+    double largeur(const QString& t);
     // A text centred between a and b.
     void centre(double a, double b, double yTexte, const QString& t);
     void enteteEtroit(double x, const QString& mots);
@@ -84,6 +86,7 @@ private:
     bool m_etAvant = false;
     QString m_groupe;
     int m_totalLignes = 0;
+    QHash<QString, double> m_largeurs;   // by font and text
     double m_taille = -1;    // the font in force
     bool m_gras = false;
     bool m_souligne = false;
