@@ -18,13 +18,15 @@ namespace vako::bench {
 
 class GeneratedClub {
 public:
-    // `complement`: rows changed once the club is generated.
-    explicit GeneratedClub(const std::function<void(dao::Database&)>& complement = {})
+    // `complement`: rows changed once the club is generated; `taille`: the
+    // size of the club (the generator's by default).
+    explicit GeneratedClub(const std::function<void(dao::Database&)>& complement = {},
+                           const test::ClubSize& taille = {})
     {
         qputenv("VAKO_ROOT", m_root.path().toUtf8());
         test::createClubDatabase();
         auto db = test::openClubDatabase();
-        test::fillClub(*db);
+        test::fillClub(*db, taille);
         if (complement)
             complement(*db);
     }

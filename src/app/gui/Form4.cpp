@@ -26,6 +26,7 @@
 #include "club/reports/gui/Form35.h"
 #include "club/reports/gui/Form90.h"
 #include "club/reports/gui/Form91.h"
+#include "club/reports/gui/Form92.h"
 #include "platform/dialogs/Services.h"
 #include "platform/gui/StatusBarSink.h"
 
@@ -349,8 +350,10 @@ void Form4::mnuTableauRecapitulatif_Click()
 {
     if (!Ouvre_Bases_Club(true))
         return;
-    // Form92
-    fonctionNonDisponible(m_services.dialogs);
+    Dialogs& ui = m_services.dialogs;
+    auto* recap = new Form92(m_services, [&ui] { return ouvreBaseClub(ui); }, ClubIdentity::current());
+    recap->setAttribute(Qt::WA_DeleteOnClose);
+    recap->show();
 }
 
 void Form4::mnuFeuilleInvitation_Click()

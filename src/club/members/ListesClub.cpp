@@ -22,6 +22,8 @@ QString montant(const dao::Recordset& rs, const QString& champ)
     return Texte_Champ(rs.value(champ)) + QStringLiteral(" €");
 }
 
+} // namespace
+
 Famille lireFamille(const dao::Recordset& rs)
 {
     Famille f;
@@ -37,8 +39,6 @@ Famille lireFamille(const dao::Recordset& rs)
     f.telb = texte(rs, QStringLiteral("tel_famb"));
     return f;
 }
-
-} // namespace
 
 QList<EntreeListe> familles(dao::Database& db)
 {

@@ -40,6 +40,9 @@ struct ListesRecherche {
 
 namespace ListesClub {
 
+// The family on the current row of a set over Familles.
+Famille lireFamille(const dao::Recordset& rs);
+
 // "nom_fam prenom_fam", ordered by name then first name.
 QList<EntreeListe> familles(dao::Database& db);
 // "Des_cours", ordered by designation.

@@ -3,6 +3,7 @@
 #include "app/ClubIdentity.h"
 #include "club/members/Echec.h"
 #include "club/members/PageClub.h"
+#include "club/reports/EchecImpression.h"
 #include "club/reports/ListeJudokasClub.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/Services.h"
@@ -13,8 +14,6 @@
 namespace vako::ImpressionFiches {
 
 namespace {
-
-const QString kErreur = QStringLiteral("Une erreur s'est produite, essayez de nouveau.");
 
 // A lookup read once per key.
 template <typename Cle, typename Valeur, typename Lecture>
@@ -62,7 +61,7 @@ bool Imprime_Fiches(Services& services, const ClubIdentity& club, const OuvreBas
         auto db = ouvre();
         fiches = lire(*db, choisis);
     } catch (const dao::DaoError& e) {
-        signaleEchec(ui, kErreur, e);
+        signaleEchec(ui, texteErreurImpression(), e);
         return false;
     }
     if (fiches.isEmpty())
@@ -80,18 +79,9 @@ bool Imprime_Fiches(Services& services, const ClubIdentity& club, const OuvreBas
         ImpressionFiche::dessineFiche(page, fiches[i], avecTarifs);
     }
     // A batch with sheets missing is never sent.
-    if (!p.lastError().isEmpty()) {
-        p.killDoc();
-        ui.message(kErreur + QLatin1Char('\n') + p.lastError(), MsgIcon::Critical);
-        return false;
-    }
-    page.fin();
-    const QString erreur = p.lastError();
-    if (!erreur.isEmpty()) {
-        ui.message(kErreur + QLatin1Char('\n') + erreur, MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    if (p.lastError().isEmpty())
+        page.pied();
+    return termineImpression(ui, p);
 }
 
 } // namespace vako::ImpressionFiches

@@ -263,15 +263,14 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (ClickableLabel* spot : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8})
         emit spot->clicked();
     EXPECT_EQ(opened, 19);
-    // Every club window built so far opened (menu and hot-spot each where
-    // both exist); the other items are not built yet.
+    // Every club window opened (menu and hot-spot each where both exist).
     EXPECT_EQ(impressions, 1);
     EXPECT_EQ(copies, 1);
     // No club database here: the directory (menu and hot-spot) says its
     // list could not be read, the batch printout and the member grid show
     // the engine's error.
     QStringList messages = services.dialogs.messages();
-    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 1);
+    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 0);
     ASSERT_EQ(messages.size(), 4) << messages.join('|').toStdString();
     int repertoire = 0, moteur = 0;
     for (const QString& m : messages) {
@@ -284,7 +283,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     for (QWidget* w : QApplication::topLevelWidgets()) {
         for (const char* nom : {"vako::gui::Form29", "vako::gui::Form28", "vako::gui::Form87", "vako::gui::Form88", "vako::gui::Form25",
                                 "vako::gui::Form30", "vako::gui::Form26", "vako::gui::Form106", "vako::gui::Form41",
-                                "vako::gui::Form43", "vako::gui::Form90"})
+                                "vako::gui::Form43", "vako::gui::Form90", "vako::gui::Form92"})
             if (w->inherits(nom)) {
                 ++fenetres[QString::fromLatin1(nom).section(':', -1)];
                 w->close();
@@ -292,7 +291,7 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     }
     EXPECT_EQ(fenetres, (QHash<QString, int>{{"Form29", 2}, {"Form28", 2}, {"Form87", 1}, {"Form88", 1}, {"Form25", 1},
                                              {"Form30", 1}, {"Form26", 2}, {"Form106", 1}, {"Form41", 2},
-                                             {"Form43", 2}, {"Form90", 1}}));
+                                             {"Form43", 2}, {"Form90", 1}, {"Form92", 1}}));
 }
 
 TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
