@@ -106,8 +106,9 @@ TEST_F(CertificatTest, PageBreakAt2700GoesOnAt100)
     EXPECT_TRUE(p->findText("Page : 1"));
     EXPECT_TRUE(p->findText("Page : 2"));
     for (const PrintCall& c : p->callsOfKind(PrintCallKind::Text)) {
-        if (c.text.startsWith("NOM"))
+        if (c.text.startsWith("NOM")) {
             EXPECT_LT(c.y, 2700 + 60) << c.text.toStdString();
+        }
     }
 }
 
