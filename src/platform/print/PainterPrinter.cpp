@@ -3,7 +3,6 @@
 #include "platform/print/PrintFonts.h"
 #include "platform/print/RecordingPrinter.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 
 namespace vako {
@@ -142,7 +141,7 @@ void PainterPrinter::render(QPainter& painter, const PrintCall& call, double dpi
         painter.scale(px(emMmPerRefPixel), py(emMmPerRefPixel));
         painter.setFont(font);
         painter.setPen(call.color);
-        painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), call.text);
+        painter.drawText(QPointF(0, ascentMm(call.font) / emMmPerRefPixel), call.text);
         break;
     }
     case PrintCallKind::Line:

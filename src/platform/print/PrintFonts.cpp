@@ -1,6 +1,7 @@
 #include "platform/print/PrintFonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <mutex>
 
 namespace vako {
@@ -50,19 +51,40 @@ QFont referenceFont(const PrintFont& font)
     return f;
 }
 
+namespace {
+
+// The metrics at the reference size depend only on the face and its style,
+// not on the size: they are built once per style and kept, since building
+// them costs far more than measuring a line (sheets measure thousands).
+// Printing happens on the GUI thread; the cache is per thread all the same,
+// and never destroyed: font metrics must not outlive the application object.
+const QFontMetricsF& referenceMetrics(const PrintFont& font)
+{
+    thread_local auto* cache = new QHash<QString, QFontMetricsF>;
+    const QString key = font.name + QLatin1Char('\x1f') + QLatin1Char(font.bold ? '1' : '0')
+        + QLatin1Char(font.italic ? '1' : '0') + QLatin1Char(font.underline ? '1' : '0')
+        + QLatin1Char(font.strikethru ? '1' : '0');
+    auto it = cache->constFind(key);
+    if (it == cache->constEnd())
+        it = cache->insert(key, QFontMetricsF(referenceFont(font)));
+    return *it;
+}
+
+} // namespace
+
 double lineWidthMm(const PrintFont& font, const QString& line)
 {
-    return QFontMetricsF(referenceFont(font)).horizontalAdvance(line) * scaleOf(font);
+    return referenceMetrics(font).horizontalAdvance(line) * scaleOf(font);
 }
 
 double ascentMm(const PrintFont& font)
 {
-    return QFontMetricsF(referenceFont(font)).ascent() * scaleOf(font);
+    return referenceMetrics(font).ascent() * scaleOf(font);
 }
 
 double lineHeightMm(const PrintFont& font)
 {
-    return QFontMetricsF(referenceFont(font)).lineSpacing() * scaleOf(font);
+    return referenceMetrics(font).lineSpacing() * scaleOf(font);
 }
 
 } // namespace vako

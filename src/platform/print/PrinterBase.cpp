@@ -113,15 +113,15 @@ void PrinterBase::print(const QString& text, bool newLine)
         printLine(lines.at(i), newLine || i + 1 < lines.size());
 }
 
-PrintCall PrinterBase::textCall(const QString& line) const
+PrintCall PrinterBase::textCall(const QString& line, double widthMm, double heightMm) const
 {
     PrintCall c = newCall(PrintCallKind::Text);
     c.text = line;
     c.font = m_font;
     c.xMm = m_xMm;
     c.yMm = m_yMm;
-    c.x2Mm = m_xMm + lineWidthMm(m_font, line);
-    c.y2Mm = m_yMm + lineHeightMm(m_font);
+    c.x2Mm = m_xMm + widthMm;
+    c.y2Mm = m_yMm + heightMm;
     c.x = currentX();
     c.y = currentY();
     c.x2 = c.x2Mm / mmPerUnitX() + m_left;
@@ -134,7 +134,7 @@ void PrinterBase::printLine(const QString& line, bool newLine)
     const double w = lineWidthMm(m_font, line);
     const double h = lineHeightMm(m_font);
     if (!line.isEmpty() && !m_closed)
-        draw(textCall(line));
+        draw(textCall(line, w, h));
     if (newLine) {
         m_xMm = 0;
         m_yMm += h;
@@ -147,7 +147,8 @@ void PrinterBase::printRotated(const QString& text, double angle)
 {
     if (text.isEmpty() || m_closed)
         return;
-    PrintCall c = textCall(linesOf(text).join(QLatin1Char(' ')));
+    const QString line = linesOf(text).join(QLatin1Char(' '));
+    PrintCall c = textCall(line, lineWidthMm(m_font, line), lineHeightMm(m_font));
     c.angle = angle;
     draw(c);
 }

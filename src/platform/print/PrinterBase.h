@@ -99,7 +99,7 @@ private:
     double toMmX(double x) const { return (x - m_left) * mmPerUnitX(); }
     double toMmY(double y) const { return (y - m_top) * mmPerUnitY(); }
     PrintCall newCall(PrintCallKind kind) const;
-    PrintCall textCall(const QString& line) const;
+    PrintCall textCall(const QString& line, double widthMm, double heightMm) const;
     void printLine(const QString& line, bool newLine);
 
     PrinterOrientation m_orientation = PrinterOrientation::Portrait;

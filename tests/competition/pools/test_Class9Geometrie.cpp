@@ -61,8 +61,9 @@ TEST_P(Geometrie, ScreenBlockUnitsAndCells)
     const int derniere = c.lignes;
     const QRectF coin = g.resultat(derniere, PoolBlockGeometry::Class);
     EXPECT_NEAR(coin.right(), zone.right(), Tol);
-    if (c.lignes > 0)   // a block without lines is sized as one of one line
+    if (c.lignes > 0) { // a block without lines is sized as one of one line
         EXPECT_NEAR(coin.bottom(), zone.bottom(), Tol);
+    }
     EXPECT_TRUE(g.droite().isNull());
 }
 

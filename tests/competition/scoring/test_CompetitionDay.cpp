@@ -91,11 +91,13 @@ TEST(CompetitionDay, FromTheFileToThePrintedScores)
         return out;
     };
     EXPECT_EQ(absents(), (QStringList{"BERNARD", "THOMAS", "DURAND", "MARTIN", "PETIT"}));
-    for (const TextRow& j : c6.Lst_Judoka_1Cata_Par_Club(1, false))
-        if (col(j, 2) != QLatin1String("THOMAS"))
+    for (const TextRow& j : c6.Lst_Judoka_1Cata_Par_Club(1, false)) {
+        if (col(j, 2) != QLatin1String("THOMAS")) {
             ASSERT_TRUE(c6.Modifie_Judoka(col(j, 1).toInt(), col(j, 2), col(j, 3), col(j, 10).toInt(),
                                           col(j, 7).toFloat(), col(j, 4), col(j, 5).toInt(), false, 1,
                                           col(j, 8).toInt(), true));
+        }
+    }
     EXPECT_EQ(absents(), QStringList{"THOMAS"});
 
     // "Création Auto." over the present judokas of the -34 kg.
