@@ -82,7 +82,7 @@ QSet<QString> tousLesMembres()
 OptionsRecap dixSeptAnnees()
 {
     OptionsRecap o;
-    o.annees = anneesDesRangs(lireAnneesRecap());
+    o.annees = anneesRecap();
     o.cochees.fill(true);
     o.saison = QStringLiteral("2026/2027");
     o.lignesVierges = 10;

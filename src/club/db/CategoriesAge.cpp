@@ -67,24 +67,30 @@ QByteArray CategoriesAge::texteExport(const QStringList& annees)
     return texte.toUtf8();
 }
 
+QStringList CategoriesAge::anneesDesBoites(const QList<LigneAnnees>& lignes)
+{
+    QStringList annees(NbBoites);
+    for (int i = 0; i < NbBoites; ++i) {
+        const BoiteAnnee& b = boites()[i];
+        for (const LigneAnnees& l : lignes) {
+            if (l.groupe.compare(b.groupe, Qt::CaseInsensitive) != 0)
+                continue;
+            const int annee = b.rang == 1 ? l.annee1 : b.rang == 2 ? l.annee2 : l.annee3;
+            if (annee != -1)
+                annees[i] = QString::number(annee);
+        }
+    }
+    return annees;
+}
+
 QStringList CategoriesAge::charger()
 {
     QStringList annees(NbBoites);
     try {
         FichierCategories fichier(m_ui);
         std::unique_ptr<dao::Database> db = fichier.ouvre();
-        const QList<LigneAnnees> lignes = FichierCategories::lireAnnees(*db);
+        annees = anneesDesBoites(FichierCategories::lireAnnees(*db));
         db->close();
-        for (int i = 0; i < NbBoites; ++i) {
-            const BoiteAnnee& b = boites()[i];
-            for (const LigneAnnees& l : lignes) {
-                if (l.groupe.compare(b.groupe, Qt::CaseInsensitive) != 0)
-                    continue;
-                const int annee = b.rang == 1 ? l.annee1 : b.rang == 2 ? l.annee2 : l.annee3;
-                if (annee != -1)
-                    annees[i] = QString::number(annee);
-            }
-        }
     } catch (const dao::DaoError& e) {
         reportEngineError(m_ui, e);
     }

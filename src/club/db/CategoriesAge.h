@@ -31,6 +31,9 @@ public:
 
     // True when `texte` is a year of exactly four digits.
     static bool anneeValide(const QString& texte);
+    // The seventeen boxes filled from the rows of Années (empty where the
+    // group has no such year).
+    static QStringList anneesDesBoites(const QList<LigneAnnees>& lignes);
     // The seventeen boxes for a first Baby year: Y, Y-1, ... Y-16.
     static QStringList calcule(int baby1);
     // The lines of the export file: year, label, group of each box, CR LF.

@@ -1,5 +1,6 @@
 #include "club/reports/AnneesRecap.h"
 
+#include "club/db/CategoriesAge.h"
 #include "common/EngineErrors.h"
 #include "platform/db/Workspace.h"
 
@@ -20,20 +21,12 @@ QList<LigneAnnees> lireAnneesRecap()
     }
 }
 
-std::array<QString, OptionsRecap::NbAnnees> anneesDesRangs(const QList<LigneAnnees>& lignes)
+std::array<QString, OptionsRecap::NbAnnees> anneesRecap()
 {
+    const QStringList boites = CategoriesAge::anneesDesBoites(lireAnneesRecap());
     std::array<QString, OptionsRecap::NbAnnees> annees;
-    for (int i = 0; i < OptionsRecap::NbAnnees; ++i) {
-        const BoiteAnnee& b = CategoriesAge::boites()[i];
-        for (const LigneAnnees& l : lignes) {
-            if (l.groupe.compare(b.groupe, Qt::CaseInsensitive) != 0)
-                continue;
-            const int annee = b.rang == 1 ? l.annee1 : b.rang == 2 ? l.annee2 : l.annee3;
-            if (annee != -1)
-                annees[i] = QString::number(annee);
-            break;
-        }
-    }
+    for (int i = 0; i < OptionsRecap::NbAnnees; ++i)
+        annees[i] = boites.value(i);
     return annees;
 }
 

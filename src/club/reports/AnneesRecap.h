@@ -15,6 +15,6 @@ QList<LigneAnnees> lireAnneesRecap();
 
 // The seventeen year boxes filled from those rows (empty where the group
 // has no such year).
-std::array<QString, OptionsRecap::NbAnnees> anneesDesRangs(const QList<LigneAnnees>& lignes);
+std::array<QString, OptionsRecap::NbAnnees> anneesRecap();
 
 } // namespace vako

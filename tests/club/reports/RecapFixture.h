@@ -69,7 +69,7 @@ struct RecapTest : ReportsTest {
     static OptionsRecap options(std::initializer_list<int> rangs)
     {
         OptionsRecap o;
-        o.annees = anneesDesRangs(lireAnneesRecap());
+        o.annees = anneesRecap();
         for (int r : rangs)
             o.cochees[r - 1] = true;
         o.saison = QStringLiteral("2026/2027");

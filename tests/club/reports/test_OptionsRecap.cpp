@@ -78,7 +78,7 @@ TEST(PagesRecap, OnePagePerStartedSetOfRows)
 
 TEST_F(RecapTest, YearBoxesFromTheCategoriesFile)
 {
-    const auto annees = anneesDesRangs(lireAnneesRecap());
+    const auto annees = anneesRecap();
     EXPECT_EQ(annees[0], "2020");
     EXPECT_EQ(annees[8], "2012");
     EXPECT_EQ(annees[16], "2004");
@@ -87,7 +87,7 @@ TEST_F(RecapTest, YearBoxesFromTheCategoriesFile)
 TEST_F(RecapTest, CategoriesFileMissingOrEmptyGivesEmptyBoxes)
 {
     ASSERT_TRUE(QFile::remove(FichierCategories::chemin()));
-    for (const QString& a : anneesDesRangs(lireAnneesRecap()))
+    for (const QString& a : anneesRecap())
         EXPECT_TRUE(a.isEmpty());
     // Read only: the file is not created by the reading.
     EXPECT_FALSE(QFile::exists(FichierCategories::chemin()));
@@ -95,6 +95,6 @@ TEST_F(RecapTest, CategoriesFileMissingOrEmptyGivesEmptyBoxes)
     QFile vide(FichierCategories::chemin());
     ASSERT_TRUE(vide.open(QIODevice::WriteOnly));
     vide.close();
-    for (const QString& a : anneesDesRangs(lireAnneesRecap()))
+    for (const QString& a : anneesRecap())
         EXPECT_TRUE(a.isEmpty());
 }

@@ -85,7 +85,7 @@ Form92::Form92(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     // be read).
     fraCategories = cadre(this, "fraCategories", QStringLiteral("Catégories disponibles"));
     auto* grille = new QGridLayout;
-    const auto annees = anneesDesRangs(lireAnneesRecap());
+    const auto annees = anneesRecap();
     for (int i = 0; i < NbAnnees; ++i) {
         lblAnnee[i] = new QLabel(CategoriesAge::boites()[i].etiquette, fraCategories);
         lblAnnee[i]->setObjectName(QStringLiteral("lblAnnee%1").arg(i));
