@@ -6,7 +6,6 @@
 #include "app/gui/MDIForm1.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/frmAbout.h"
-#include "app/gui/FonctionNonDisponible.h"
 #include "club/backup/Class5.h"
 #include "common/EngineErrors.h"
 #include "club/backup/ParametresPerso.h"
@@ -68,8 +67,9 @@ const HotSpot kHotSpots[] = {
     {&Form4::Image8, "Image8", "Liste des clubs", &Form4::mnuClubs_Click, 5880, 960, 735, 975},
 };
 
-// The older multi-club extension: its menus stand as they are, what they
-// open lives on the flat files of the older programs.
+// The older multi-club extension: its menus stand as they are, disabled:
+// what they open lives on the flat files of the older programs, which this
+// program does not read.
 struct MenuEntry {
     const char* text;
     QList<MenuEntry> items;  // empty: a plain item
@@ -92,13 +92,13 @@ const QList<MenuEntry>& extentionMenu()
     return menu;
 }
 
-void addEntries(QMenu* menu, const QList<MenuEntry>& entries, const std::function<void()>& action)
+void addDisabledEntries(QMenu* menu, const QList<MenuEntry>& entries)
 {
     for (const MenuEntry& e : entries) {
         if (e.items.isEmpty())
-            QObject::connect(menu->addAction(QString::fromUtf8(e.text)), &QAction::triggered, menu, action);
+            menu->addAction(QString::fromUtf8(e.text))->setEnabled(false);
         else
-            addEntries(menu->addMenu(QString::fromUtf8(e.text)), e.items, action);
+            addDisabledEntries(menu->addMenu(QString::fromUtf8(e.text)), e.items);
     }
 }
 
@@ -130,18 +130,20 @@ Form4::~Form4() = default;
 void Form4::buildMenus()
 {
     QMenuBar* bar = menuBar();
+    // An item without a slot opens something this program does not have
+    // (the older flat-file programs, a reading never written): it stands in
+    // its menu, disabled.
     auto item = [this](QMenu* menu, const QString& text, void (Form4::*slot)()) {
         QAction* a = menu->addAction(text);
         if (slot)
             connect(a, &QAction::triggered, this, slot);
         else
-            connect(a, &QAction::triggered, this, [this] { fonctionNonDisponible(m_services.dialogs); });
+            a->setEnabled(false);
         return a;
     };
 
     mnuFichier = bar->addMenu(QStringLiteral("&Fichier"));
     mnuFichierOuvrir = item(mnuFichier, QStringLiteral("Ouvrir"), nullptr);
-    mnuFichierOuvrir->setEnabled(false);
     mnuImprimante = item(mnuFichier, QStringLiteral("Imprimante"), &Form4::mnuImprimante_Click);
     mnuQuitter = item(mnuFichier, QStringLiteral("&Quitter"), &Form4::mnuQuitter_Click);
 
@@ -193,7 +195,7 @@ void Form4::buildMenus()
 void Form4::buildExtentionMenu()
 {
     mnuExtention = menuBar()->addMenu(QStringLiteral("&Extention"));
-    addEntries(mnuExtention, extentionMenu(), [this] { fonctionNonDisponible(m_services.dialogs); });
+    addDisabledEntries(mnuExtention, extentionMenu());
 }
 
 void Form4::buildPicture()

@@ -1,6 +1,5 @@
 #include "app/gui/MDIForm1.h"
 
-#include "app/gui/FonctionNonDisponible.h"
 #include "app/gui/FenetresClubs.h"
 #include "app/gui/FenetresJudokas.h"
 #include "app/gui/FenetresPoules.h"

@@ -135,6 +135,8 @@ TEST_F(Form4Fixture, BackgroundLeavesFiveHundredTwipsAtTheBottom)
     EXPECT_EQ(form.Image1->height(), 500 + form.StatusBar1->height() - 33);
 }
 
+// The items that open what this program does not have (the older flat-file
+// programs, the personalised backup's reading) stand in their menus, disabled.
 TEST_F(Form4Fixture, Menus)
 {
     const QStringList tree = vako::test::menuTree(form.menuBar());
@@ -147,29 +149,29 @@ TEST_F(Form4Fixture, Menus)
         "&Club/&Sauvegarde", "&Club/&Sauvegarde/&Créer", "&Club/&Sauvegarde/&Récupérer",
         "&Club/&Sauvegarde/Sauvegarde &Personnalisée",
         "&Club/&Sauvegarde/Sauvegarde &Personnalisée/&Créer",
-        "&Club/&Sauvegarde/Sauvegarde &Personnalisée/&Lire",
+        "&Club/&Sauvegarde/Sauvegarde &Personnalisée/&Lire (off)",
         "&Club/&Sauvegarde/Sauvegarde &Personnalisée/&Paramétrer",
         "&Club/&Sauvegarde/Disquette VAKO.EXE (off)",
-        "&Club/&Sauvegarde/Disquette VAKO.EXE/Lire la disquette",
+        "&Club/&Sauvegarde/Disquette VAKO.EXE/Lire la disquette (off)",
         "&Extention",
-        "&Extention/Judokas", "&Extention/Judokas/Fiches", "&Extention/Judokas/Nouveau",
-        "&Extention/Judokas/Listes",
-        "&Extention/outils", "&Extention/outils/Compter les fiches",
-        "&Extention/outils/Raz des demandes de résultats", "&Extention/outils/Raz des résultats de l'année",
-        "&Extention/Resultats", "&Extention/Resultats/Resultats en mémoire",
-        "&Extention/Resultats/Importer une disquette",
-        "&Extention/Clubs", "&Extention/Clubs/Fiches", "&Extention/Clubs/Nouveau",
+        "&Extention/Judokas", "&Extention/Judokas/Fiches (off)", "&Extention/Judokas/Nouveau (off)",
+        "&Extention/Judokas/Listes (off)",
+        "&Extention/outils", "&Extention/outils/Compter les fiches (off)",
+        "&Extention/outils/Raz des demandes de résultats (off)", "&Extention/outils/Raz des résultats de l'année (off)",
+        "&Extention/Resultats", "&Extention/Resultats/Resultats en mémoire (off)",
+        "&Extention/Resultats/Importer une disquette (off)",
+        "&Extention/Clubs", "&Extention/Clubs/Fiches (off)", "&Extention/Clubs/Nouveau (off)",
         "&Extention/Compétition2", "&Extention/Compétition2/Disquette Compétition",
-        "&Extention/Compétition2/Disquette Compétition/Compétition officielle",
-        "&Extention/Compétition2/Disquette Compétition/Compétition Amicale",
-        "&Extention/Compétition2/Paramètres", "&Extention/Compétition2/Paramètres/Catégorie D'age",
-        "&Extention/Compétition2/Paramètres/Catégories de poids",
-        "&Extention/Compétition2/Paramètres/Temps de combats",
-        "&Extention/Compétition2/Lire une disquette compétition",
-        "&Extention/Sauvegarde",
-        "&Compétition", "&Compétition/&Ouvrir", "&Compétition/&Nouvelle", "&Compétition/&Sauvegarde",
-        "&Compétition/&Sauvegarde/&Créer", "&Compétition/&Sauvegarde/&Récupérer",
-        "Compétition &Officielle", "Compétition &Officielle/Ouvrir", "Compétition &Officielle/Nouvelle",
+        "&Extention/Compétition2/Disquette Compétition/Compétition officielle (off)",
+        "&Extention/Compétition2/Disquette Compétition/Compétition Amicale (off)",
+        "&Extention/Compétition2/Paramètres", "&Extention/Compétition2/Paramètres/Catégorie D'age (off)",
+        "&Extention/Compétition2/Paramètres/Catégories de poids (off)",
+        "&Extention/Compétition2/Paramètres/Temps de combats (off)",
+        "&Extention/Compétition2/Lire une disquette compétition (off)",
+        "&Extention/Sauvegarde (off)",
+        "&Compétition", "&Compétition/&Ouvrir", "&Compétition/&Nouvelle (off)", "&Compétition/&Sauvegarde",
+        "&Compétition/&Sauvegarde/&Créer (off)", "&Compétition/&Sauvegarde/&Récupérer (off)",
+        "Compétition &Officielle", "Compétition &Officielle/Ouvrir (off)", "Compétition &Officielle/Nouvelle (off)",
         "Compétition",
         "?", "?/À propos de VAKO.EXE",
     };
@@ -270,7 +272,6 @@ TEST_F(Form4Fixture, ClubItemsAndHotSpotsReachTheirSlots)
     // list could not be read, the batch printout and the member grid show
     // the engine's error.
     QStringList messages = services.dialogs.messages();
-    EXPECT_EQ(messages.removeAll("Fonction non disponible"), 0);
     ASSERT_EQ(messages.size(), 4) << messages.join('|').toStdString();
     int repertoire = 0, moteur = 0;
     for (const QString& m : messages) {
@@ -310,24 +311,6 @@ TEST_F(Form4Fixture, FichesIndividuellesOpensTheMemberRecord)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(fiches);
     EXPECT_TRUE(form.isVisible());
-}
-
-// Every enabled item without a window of its own says so.
-TEST_F(Form4Fixture, ItemsWithoutAWindowSayFonctionNonDisponible)
-{
-    QList<QAction*> items{form.mnuSauvegardePersoLire, form.mnuCompetitionFichiersNouvelle,
-                          form.mnuCompetitionFichiersSauvCreer, form.mnuCompetitionFichiersSauvRecuperer,
-                          form.mnuCompetitionOfficielleOuvrir, form.mnuCompetitionOfficielleNouvelle};
-    for (QAction* a : form.mnuExtention->findChildren<QAction*>()) {
-        if (!a->menu() && !a->isSeparator() && a != form.mnuExtention->menuAction())
-            items << a;
-    }
-    for (QAction* a : items) {
-        services.dialogs.clear();
-        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-        a->trigger();
-        EXPECT_EQ(services.dialogs.messages(), QStringList{"Fonction non disponible"}) << a->text().toStdString();
-    }
 }
 
 // "&Créer" of the personalised backup makes the settings file on first use
