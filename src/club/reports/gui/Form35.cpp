@@ -2,6 +2,7 @@
 
 #include "club/reports/ImpressionFiches.h"
 #include "platform/dialogs/Services.h"
+#include "platform/gui/ControlesNommes.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,14 +17,6 @@ namespace vako::gui {
 const QString Form35::Caption = QStringLiteral("Impression de la liste des judokas du club");
 
 namespace {
-
-QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QListWidget* liste(QWidget* parent, const char* nom)
 {
@@ -49,8 +42,8 @@ Form35::Form35(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     txtAnnee = new QLineEdit(Frame1);
     txtAnnee->setObjectName(QStringLiteral("txtAnnee"));
     txtAnnee->setMaxLength(4);
-    cmdRechercher = bouton(Frame1, "cmdRechercher", QStringLiteral("Rechercher"));
-    cmdAjouterTous = bouton(Frame1, "cmdAjouterTous", QStringLiteral("Ajouter tous"));
+    cmdRechercher = bouton(QStringLiteral("Rechercher"), QStringLiteral("cmdRechercher"), Frame1);
+    cmdAjouterTous = bouton(QStringLiteral("Ajouter tous"), QStringLiteral("cmdAjouterTous"), Frame1);
     auto* annee = new QHBoxLayout;
     annee->addWidget(new QLabel(QStringLiteral("Année de naissance"), Frame1));
     annee->addWidget(txtAnnee);
@@ -63,8 +56,8 @@ Form35::Form35(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     Frame2 = new QGroupBox(QStringLiteral("Liste des judokas à imprimer"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     List2 = liste(Frame2, "List2");
-    cmdImprimer = bouton(Frame2, "cmdImprimer", QStringLiteral("Imprimer la liste"));
-    cmdFin = bouton(Frame2, "cmdFin", QStringLiteral("Fin"));
+    cmdImprimer = bouton(QStringLiteral("Imprimer la liste"), QStringLiteral("cmdImprimer"), Frame2);
+    cmdFin = bouton(QStringLiteral("Fin"), QStringLiteral("cmdFin"), Frame2);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(cmdImprimer);
     boutons->addWidget(cmdFin);

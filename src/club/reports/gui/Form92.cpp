@@ -4,6 +4,7 @@
 #include "club/reports/ImprimeRecap.h"
 #include "common/EngineErrors.h"
 #include "platform/dialogs/Services.h"
+#include "platform/gui/ControlesNommes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,14 +23,6 @@ namespace vako::gui {
 const QString Form92::Caption = QStringLiteral("Feuilles récapitulatives");
 
 namespace {
-
-QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QCheckBox* coche(QWidget* parent, const char* nom, const QString& texte, bool cochee)
 {
@@ -99,9 +92,9 @@ Form92::Form92(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
         grille->addWidget(txtAnnee[i], i, 1);
         grille->addWidget(chkAnnee[i], i, 2);
     }
-    cmdTous = bouton(fraCategories, "cmdTous", QStringLiteral("Tous"));
-    cmdAucun = bouton(fraCategories, "cmdAucun", QStringLiteral("Aucun"));
-    cmdInverse = bouton(fraCategories, "cmdInverse", QStringLiteral("Inverse"));
+    cmdTous = bouton(QStringLiteral("Tous"), QStringLiteral("cmdTous"), fraCategories);
+    cmdAucun = bouton(QStringLiteral("Aucun"), QStringLiteral("cmdAucun"), fraCategories);
+    cmdInverse = bouton(QStringLiteral("Inverse"), QStringLiteral("cmdInverse"), fraCategories);
     auto* choix = new QHBoxLayout;
     choix->addWidget(cmdTous);
     choix->addWidget(cmdAucun);
@@ -152,11 +145,11 @@ Form92::Form92(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     parametres->addWidget(fraLignesVierges);
     parametres->addStretch();
 
-    cmdImprimer = bouton(this, "cmdImprimer", QStringLiteral("Imprimer"));
+    cmdImprimer = bouton(QStringLiteral("Imprimer"), QStringLiteral("cmdImprimer"), this);
     // A click on "Imprimer" leaves the focus where it is: the count typed
     // is checked once, by the button.
     cmdImprimer->setFocusPolicy(Qt::TabFocus);
-    cmdApercu = bouton(this, "cmdApercu", QStringLiteral("Aperçu"));
+    cmdApercu = bouton(QStringLiteral("Aperçu"), QStringLiteral("cmdApercu"), this);
     cmdApercu->setEnabled(false);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();

@@ -11,6 +11,7 @@
 #include "competition/db/gui/Form97.h"
 #include "competition/db/gui/ListeLignes.h"
 #include "competition/db/gui/SortieChamp.h"
+#include "platform/gui/ControlesNommes.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -24,14 +25,6 @@
 namespace vako::gui {
 
 namespace {
-
-QPushButton* bouton(const QString& texte, const QString& nom, QWidget* parent)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(nom);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* boite(const QString& nom, int longueur, QWidget* parent)
 {

@@ -6,6 +6,7 @@
 #include "competition/db/gui/ControleSaisie.h"
 #include "competition/db/gui/Form100.h"
 #include "competition/db/gui/LignesAnnees.h"
+#include "platform/gui/ControlesNommes.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -34,13 +35,6 @@ QGroupBox* cadreTemps(const QString& titre, QLineEdit* (&boites)[5], QWidget* pa
     return cadre;
 }
 
-QPushButton* bouton(const QString& texte, const char* nom, QWidget* parent)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 Form99::Form99(CompetitionFile& c6, QWidget* parent)
@@ -52,8 +46,8 @@ Form99::Form99(CompetitionFile& c6, QWidget* parent)
     auto* cadreCata = new QGroupBox(QStringLiteral("Catégories"), this);
     List1 = new QListWidget(cadreCata);
     List1->setObjectName(QStringLiteral("List1"));
-    Command1 = bouton(QStringLiteral("Nouvelle"), "Command1", cadreCata);
-    Command2 = bouton(QStringLiteral("Supprimer"), "Command2", cadreCata);
+    Command1 = bouton(QStringLiteral("Nouvelle"), QStringLiteral("Command1"), cadreCata);
+    Command2 = bouton(QStringLiteral("Supprimer"), QStringLiteral("Command2"), cadreCata);
     auto* boutonsCata = new QHBoxLayout;
     boutonsCata->addWidget(Command1);
     boutonsCata->addWidget(Command2);
@@ -75,7 +69,7 @@ Form99::Form99(CompetitionFile& c6, QWidget* parent)
     formNoms->addRow(QStringLiteral("Nom général"), Text1);
     formNoms->addRow(QStringLiteral("Nom masculin"), Text2);
     formNoms->addRow(QStringLiteral("Nom féminin"), Text3);
-    Command3 = bouton(QStringLiteral("Enregistrer"), "Command3", noms);
+    Command3 = bouton(QStringLiteral("Enregistrer"), QStringLiteral("Command3"), noms);
     formNoms->addRow(Command3);
 
     auto* cadreAnnees = new QGroupBox(QStringLiteral("Années"), this);

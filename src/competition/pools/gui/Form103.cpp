@@ -3,6 +3,7 @@
 
 #include "competition/pools/Class10.h"
 #include "competition/pools/gui/NumberList.h"
+#include "platform/gui/ControlesNommes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,15 +17,6 @@
 #include <QVBoxLayout>
 
 namespace vako::gui {
-
-namespace {
-template <class W>
-W* nomme(W* widget, const QString& nom)
-{
-    widget->setObjectName(nom);
-    return widget;
-}
-} // namespace
 
 Form103::Form103(QWidget* parent) : QDialog(parent)
 {

@@ -4,6 +4,7 @@
 #include "competition/db/CategoriesDePoids.h"
 #include "competition/pools/CompetitionPools.h"
 #include "competition/pools/gui/TableScreenControls.h"
+#include "platform/gui/ControlesNommes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,15 +17,6 @@
 #include <QVBoxLayout>
 
 namespace vako::gui {
-
-namespace {
-template <class W>
-W* nomme(W* widget, const QString& nom)
-{
-    widget->setObjectName(nom);
-    return widget;
-}
-} // namespace
 
 Form19::Form19(CompetitionPools& c6, Class8& poules, Class9* vue, QWidget* parent)
     : QWidget(parent), m_c6(c6), m_construction(c6, poules, vue)
