@@ -5,6 +5,7 @@
 #include "club/reports/ImpressionFiches.h"
 #include "platform/print/PdfPrinter.h"
 #include "platform/print/RecordingPrinter.h"
+#include "support/OfflinePrinter.h"
 
 #include <QFile>
 #include <algorithm>
@@ -152,25 +153,11 @@ TEST_F(FichesTest, ThreeMembersToARealPdf)
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
 }
 
-namespace {
-
-// A printer whose page break fails.
-class SautQuiEchoue : public RecordingPrinter {
-public:
-    void newPage() override { m_erreur = QStringLiteral("Imprimante hors ligne"); }
-    QString lastError() const override { return m_erreur; }
-
-private:
-    QString m_erreur;
-};
-
-} // namespace
-
 TEST_F(FichesTest, FailedPageBreakAbandonsTheBatch)
 {
     membre("AAA", "un", "L1");
     membre("BBB", "deux", "L2");
-    auto p = std::make_shared<SautQuiEchoue>();
+    auto p = std::make_shared<test::OfflinePrinter>();
     ts.dialogs << Answer::printerSetUp([p] { return p; });
     ASSERT_TRUE(ts.dialogs.setUpPrinter());
     ts.dialogs << Answer::no();

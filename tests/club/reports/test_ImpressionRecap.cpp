@@ -3,6 +3,7 @@
 
 #include "platform/print/PdfPrinter.h"
 #include "support/FreshRoot.h"
+#include "support/OfflinePrinter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,16 +22,6 @@ QString pied(int page, int total)
         .arg(page)
         .arg(total);
 }
-
-// A printer whose page breaks fail.
-class SautQuiEchoue : public RecordingPrinter {
-public:
-    void newPage() override { m_erreur = QStringLiteral("Imprimante hors ligne"); }
-    QString lastError() const override { return m_erreur; }
-
-private:
-    QString m_erreur;
-};
 
 } // namespace
 
@@ -488,7 +479,7 @@ TEST_F(RecapTest, FailedPageBreakAbandonsTheDocument)
         std::initializer_list<int> rangs;
     } cas[] = {{"within a year", {11}}, {"between years", {12, 13}}};
     for (const auto& c : cas) {
-        auto p = std::make_shared<SautQuiEchoue>();
+        auto p = std::make_shared<test::OfflinePrinter>();
         ts.dialogs << Answer::printerSetUp([p] { return p; });
         ASSERT_TRUE(ts.dialogs.setUpPrinter());
         ts.dialogs.clear();
