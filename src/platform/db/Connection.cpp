@@ -185,4 +185,10 @@ void Connection::close()
         rememberWholeFile(m_path);
 }
 
+void Connection::requireLiveTransaction() const
+{
+    if (transDepth > 0 && sqlite3_get_autocommit(db()))
+        fail(ErrEngine, QStringLiteral("la transaction a été annulée après une erreur."));
+}
+
 } // namespace vako::dao::detail

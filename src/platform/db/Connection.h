@@ -73,6 +73,10 @@ public:
 
     // Transaction nesting (outermost BEGIN, inner levels are savepoints).
     int transDepth = 0;
+    // Fails when a transaction is open here but the engine has already given
+    // it up after a failure (disk full...): whatever the caller would write
+    // next would land in the file at once, outside the transaction it meant.
+    void requireLiveTransaction() const;
 
     // Stored table and field names by their case-folded form, for the schema
     // version they were read at.

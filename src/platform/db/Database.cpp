@@ -218,9 +218,7 @@ void Database::commitTrans()
         fail(ErrNoTransaction);
     // A failed commit leaves the level open: the caller ends it with
     // rollback(), as after any other failure inside a transaction.
-    if (sqlite3_get_autocommit(c.db()))
-        // The engine gave the transaction up after a failure (disk full...).
-        fail(ErrEngine, QStringLiteral("la transaction a été annulée après une erreur."));
+    c.requireLiveTransaction();
     if (c.transDepth > 1) {
         exec(c, QStringLiteral("RELEASE vako_trans%1").arg(c.transDepth - 1));
         --c.transDepth;

@@ -58,6 +58,8 @@ Statement& Statement::bind(const QVariantList& params)
 
 bool Statement::step()
 {
+    if (!sqlite3_stmt_readonly(m_st))
+        m_conn.requireLiveTransaction();
     const int rc = sqlite3_step(m_st);
     if (rc == SQLITE_ROW)
         return true;

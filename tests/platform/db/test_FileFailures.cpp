@@ -148,4 +148,39 @@ TEST(FileFailureTest, AFailedCommitLeavesItsLevelForTheRollback)
     }
 }
 
+// A write that fails mid-transaction (the disk fills while the page cache
+// spills) makes the engine give the whole transaction up. Nothing written
+// after that may escape into the file one statement at a time: every write
+// is refused until the caller ends the level, and the rollback leaves the
+// table as it was before the transaction.
+TEST(FileFailureTest, WritesAfterTheEngineGaveTheTransactionUpAreRefused)
+{
+    auto db = newDatabase("plein2.vak");
+    db->createTable("T", {field("m", dbMemo)});
+    db->execute("INSERT INTO T VALUES ('avant')");
+    const QString path = rootFile("plein2.vak");
+    db->beginTrans();
+    int error = 0;
+    {
+        FileSizeLimit limit(QFileInfo(path).size());
+        for (int i = 0; i < 8000 && error == 0; ++i) // past the 16 MB page cache
+            error = errorOf([&] { db->execute("INSERT INTO T VALUES (?)", {QString(4000, QChar('x'))}); });
+    }
+    ASSERT_EQ(error, ErrDiskFull);
+    // The disk has room again: a write still inside the failed transaction
+    // must not reach the file.
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO T VALUES ('perdu')"); }), ErrEngine);
+    EXPECT_EQ(db->openRecordset("SELECT * FROM T")->recordCount(), 1); // reading stays possible
+    EXPECT_EQ(errorOf([&] { db->commitTrans(); }), ErrEngine);
+    EXPECT_EQ(errorOf([&] { db->rollback(); }), 0);
+    auto rs = db->openRecordset("SELECT * FROM T");
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->value("m").toString(), "avant");
+    // The next transaction works as usual.
+    Transaction tr(*db);
+    db->execute("INSERT INTO T VALUES ('après')");
+    tr.commit();
+    EXPECT_EQ(db->openRecordset("SELECT * FROM T")->recordCount(), 2);
+}
+
 } // namespace
