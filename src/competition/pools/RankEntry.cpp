@@ -1,5 +1,6 @@
 #include "competition/pools/RankEntry.h"
 
+#include "common/EngineErrors.h"
 #include "competition/pools/PoolStore.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -26,14 +27,25 @@ std::optional<int> rangSaisi(const QString& texte)
 
 bool Enregistre_Classements(PoolStore& store, Dialogs& ui, const QList<RankLine>& lignes)
 {
-    for (const RankLine& ligne : lignes) {
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const RankLine& ligne = lignes.at(i);
         const std::optional<int> rang = rangSaisi(ligne.texte);
         if (!rang) {
             ui.message(QStringLiteral("Un ou plusieurs classements ne sont pas valides"));
             return false;
         }
-        if (!store.Modifie_Judoka_ds_STableau_Classem(ligne.jtabId, *rang))
+        const EngineErrorWatch erreurs;
+        if (!store.Modifie_Judoka_ds_STableau_Classem(ligne.jtabId, *rang)) {
+            // No engine error: the judoka was taken out of the pool while
+            // the view was open. Saying nothing would leave the user
+            // clicking a button that does nothing.
+            if (!erreurs.reported())
+                ui.message(QStringLiteral("Le judoka de la ligne %1 n'est plus dans cette poule : "
+                                          "son classement n'est pas enregistré. Fermez la poule et rouvrez-la.")
+                               .arg(i + 1),
+                           MsgIcon::Exclamation);
             return false;
+        }
     }
     return true;
 }

@@ -224,6 +224,21 @@ TEST_F(Vue, SavingStopsAtTheFirstBadRankAndClosesOnlyWhenAllAreSaved)
     EXPECT_EQ(vue.NB_Lign, 0);
 }
 
+// A judoka taken out of the pool (table management) while its ranks are
+// being typed: the save says so at his line, the lines before are kept.
+TEST_F(Vue, AJudokaGoneFromThePoolIsSaidAtHisLine)
+{
+    const int p = poule({1, 2, 3});
+    vue.Visualise_Poule(p, true);
+    c6.db().execute(QStringLiteral("DELETE FROM Judoka_ds_Stab WHERE JTAB_ID = 2"));
+    EXPECT_FALSE(vue.Enregistre_Classements({"1", "2", "3"}));
+    EXPECT_EQ(ts.dialogs.messages(),
+              QStringList{QStringLiteral("Le judoka de la ligne 2 n'est plus dans cette poule : son classement n'est pas "
+                                         "enregistré. Fermez la poule et rouvrez-la.")});
+    EXPECT_EQ(rangsStockes({1, 3}), (QStringList{"1", ""}));
+    EXPECT_EQ(fenetre.fermee, 0);
+}
+
 TEST_F(Vue, FullDiskWhileSavingShowsTheEngineMessageOnceAndKeepsTheView)
 {
     const int p = poule({1, 2, 3});
