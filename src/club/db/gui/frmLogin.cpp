@@ -2,9 +2,9 @@
 #include "club/db/gui/frmLogin.h"
 
 #include "platform/gui/CaptionWhileFocused.h"
+#include "platform/gui/ControlesMotDePasse.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -17,15 +17,10 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Connexion"));
     setModal(true);
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Annuler"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    txtPassword = boiteMotDePasse(QStringLiteral("txtPassword"), this);
+    const BoutonsOkAnnuler boutons = boutonsOkAnnuler(this);
+    cmdOK = boutons.ok;
+    cmdCancel = boutons.annuler;
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     showCaptionWhileFocused(txtPassword, StatusBar1);
@@ -34,11 +29,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Mot de passe:"), txtPassword);
     layout->addLayout(form);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(cmdOK);
-    boutons->addWidget(cmdCancel);
-    layout->addLayout(boutons);
+    layout->addLayout(boutons.rangee);
     layout->addWidget(StatusBar1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

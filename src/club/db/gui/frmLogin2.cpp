@@ -2,9 +2,9 @@
 #include "club/db/gui/frmLogin2.h"
 
 #include "platform/gui/CaptionWhileFocused.h"
+#include "platform/gui/ControlesMotDePasse.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,18 +23,11 @@ frmLogin2::frmLogin2(Dialogs& ui, QWidget* parent)
                                                  "entrainera la perte de toutes les données."),
                                   this);
     lblAvertissement->setWordWrap(true);
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtConfirm = new QLineEdit(this);
-    txtConfirm->setObjectName(QStringLiteral("txtConfirm"));
-    for (QLineEdit* t : {txtPassword, txtConfirm})
-        t->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Annuler"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    txtPassword = boiteMotDePasse(QStringLiteral("txtPassword"), this);
+    txtConfirm = boiteMotDePasse(QStringLiteral("txtConfirm"), this);
+    const BoutonsOkAnnuler boutons = boutonsOkAnnuler(this);
+    cmdOK = boutons.ok;
+    cmdCancel = boutons.annuler;
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     showCaptionWhileFocused(txtPassword, StatusBar1);
@@ -45,11 +38,7 @@ frmLogin2::frmLogin2(Dialogs& ui, QWidget* parent)
     form->addRow(QStringLiteral("&Mot de passe:"), txtPassword);
     form->addRow(QStringLiteral("Confirmation"), txtConfirm);
     layout->addLayout(form);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(cmdOK);
-    boutons->addWidget(cmdCancel);
-    layout->addLayout(boutons);
+    layout->addLayout(boutons.rangee);
     layout->addWidget(StatusBar1);
     setMinimumWidth(420);
 

@@ -1,9 +1,10 @@
 // frmLogin1: the password change dialog of the competition window.
 #include "competition/db/gui/frmLogin1.h"
 
+#include "platform/gui/ControlesMotDePasse.h"
+
 #include <QFormLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -16,30 +17,18 @@ frmLogin1::frmLogin1(Dialogs& ui, QWidget* parent)
     setObjectName(QStringLiteral("frmLogin1"));
     setWindowTitle(QStringLiteral("Changer de mot de passe"));
     setModal(true);
-    txtOld = new QLineEdit(this);
-    txtNew = new QLineEdit(this);
-    txtConfirm = new QLineEdit(this);
-    txtOld->setObjectName(QStringLiteral("txtOld"));
-    txtNew->setObjectName(QStringLiteral("txtNew"));
-    txtConfirm->setObjectName(QStringLiteral("txtConfirm"));
-    for (QLineEdit* t : {txtOld, txtNew, txtConfirm})
-        t->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Annuler"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    txtOld = boiteMotDePasse(QStringLiteral("txtOld"), this);
+    txtNew = boiteMotDePasse(QStringLiteral("txtNew"), this);
+    txtConfirm = boiteMotDePasse(QStringLiteral("txtConfirm"), this);
+    const BoutonsOkAnnuler boutons = boutonsOkAnnuler(this);
+    cmdOK = boutons.ok;
+    cmdCancel = boutons.annuler;
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Ancien mot de passe"), txtOld);
     form->addRow(QStringLiteral("Nouveau mot de passe:"), txtNew);
     form->addRow(QStringLiteral("Confirmation du mot de passe"), txtConfirm);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(cmdOK);
-    boutons->addWidget(cmdCancel);
-    form->addRow(boutons);
+    form->addRow(boutons.rangee);
     form->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin1::cmdOK_Click);
