@@ -22,11 +22,14 @@ QString Texte_Champ(const QVariant& field)
             text += QLatin1Char(' ') + moment.time().toString(QStringLiteral("HH:mm:ss"));
         return text;
     }
+    // Numbers in plain digits, never in exponent form ("100000", not
+    // "1E+05"): the shortest digits that read back as the same value.
     case QMetaType::Double:
-        return locale.toString(field.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return locale.toString(field.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QMetaType::Float:
         // A single-precision value shows its 7 significant digits.
-        return locale.toString(double(field.toFloat()), 'g', 7);
+        return locale.toString(QString::number(field.toFloat(), 'g', 7).toDouble(), 'f',
+                               QLocale::FloatingPointShortest);
     default:
         return field.toString();
     }
