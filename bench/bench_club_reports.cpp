@@ -133,18 +133,16 @@ void BM_OuvertureBaseClub_CleGardee(benchmark::State& state)
 }
 BENCHMARK(BM_OuvertureBaseClub_CleGardee)->Unit(benchmark::kMillisecond);
 
-void BM_ImprimeFiches600_Enregistreur(benchmark::State& state)
+// Runs `imprime` at each iteration on a recording printer and reports the
+// pages and drawing calls of the last run.
+template <class Imprime>
+void surEnregistreur(benchmark::State& state, Imprime imprime)
 {
-    donnees();
-    ouvreClub();
-    const ClubIdentity club = clubCherbourg();
-    const QSet<QString> choisis = tousLesMembres();
     int pages = 0, appels = 0;
     parIteration(
         state, [] { return std::make_shared<RecordingPrinter>(); },
         [&](test::TestServices& ts) {
-            ts.dialogs << test::Answer::yes();
-            const bool ok = ImpressionFiches::Imprime_Fiches(ts, club, ouvreClub, choisis);
+            const bool ok = imprime(ts);
             const auto p = std::static_pointer_cast<RecordingPrinter>(ts.dialogs.printers().last());
             pages = p->pageCount();
             appels = int(p->calls().size());
@@ -152,6 +150,18 @@ void BM_ImprimeFiches600_Enregistreur(benchmark::State& state)
         });
     state.counters["pages"] = pages;
     state.counters["appels"] = appels;
+}
+
+void BM_ImprimeFiches600_Enregistreur(benchmark::State& state)
+{
+    donnees();
+    ouvreClub();
+    const ClubIdentity club = clubCherbourg();
+    const QSet<QString> choisis = tousLesMembres();
+    surEnregistreur(state, [&](test::TestServices& ts) {
+        ts.dialogs << test::Answer::yes();
+        return ImpressionFiches::Imprime_Fiches(ts, club, ouvreClub, choisis);
+    });
 }
 BENCHMARK(BM_ImprimeFiches600_Enregistreur)->Unit(benchmark::kMillisecond);
 
@@ -239,18 +249,7 @@ void BM_ImprimeRecap_Enregistreur(benchmark::State& state)
     ouvreClub();
     const ClubIdentity club = clubCherbourg();
     const OptionsRecap options = dixSeptAnnees();
-    int pages = 0, appels = 0;
-    parIteration(
-        state, [] { return std::make_shared<RecordingPrinter>(); },
-        [&](test::TestServices& ts) {
-            const bool ok = Imprime_Recap(ts, club, ouvreClub, options);
-            const auto p = std::static_pointer_cast<RecordingPrinter>(ts.dialogs.printers().last());
-            pages = p->pageCount();
-            appels = int(p->calls().size());
-            return ok;
-        });
-    state.counters["pages"] = pages;
-    state.counters["appels"] = appels;
+    surEnregistreur(state, [&](test::TestServices& ts) { return Imprime_Recap(ts, club, ouvreClub, options); });
 }
 BENCHMARK(BM_ImprimeRecap_Enregistreur)->Unit(benchmark::kMillisecond);
 
