@@ -84,8 +84,9 @@ TEST_F(CompetitionTest, NewFileHasTheWholeSchemaAndTheBelts)
         for (int i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(info.fields[i].name, expected[i].nom);
             EXPECT_EQ(info.fields[i].type, expected[i].type) << expected[i].nom.toStdString();
-            if (expected[i].type == dao::dbText)
+            if (expected[i].type == dao::dbText) {
                 EXPECT_EQ(info.fields[i].size, expected[i].taille) << expected[i].nom.toStdString();
+            }
         }
     }
 

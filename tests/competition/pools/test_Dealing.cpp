@@ -241,8 +241,9 @@ TEST_F(Dealing, PropertyClubsApartAndPoolsEven)
             for (auto it = parClub.cbegin(); it != parClub.cend(); ++it) {
                 const int taille = tailleClub[it.key()];
                 EXPECT_LE(it.value(), (taille + C - 1) / C) << "club " << it.key() << " poule " << c;
-                if (taille <= C)
+                if (taille <= C) {
                     EXPECT_EQ(it.value(), 1) << "club " << it.key() << " poule " << c;
+                }
             }
         }
         EXPECT_EQ(places.size(), n);

@@ -25,8 +25,9 @@ TEST(PoolSheetPlans, GrandPrixPlanByNumberOfJudokas)
         EXPECT_EQ(plan.pages, c.pages);
         EXPECT_EQ(plan.pageFinale, c.pages);
         EXPECT_EQ(plan.avecElimination ? plan.elimination.colonnes : 0, c.colonnes);
-        if (plan.avecElimination)
+        if (plan.avecElimination) {
             EXPECT_EQ(plan.elimination.entrees.size(), 1 << (c.colonnes - 1));
+        }
         EXPECT_EQ(plan.classement.y(), c.yClassement);
         EXPECT_EQ(plan.lettres, c.judokas > 5);
         // Only the plan of 21 to 28 draws an empty pool H.

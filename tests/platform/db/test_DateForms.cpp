@@ -65,8 +65,9 @@ TEST(DateReaderTest, HandReaderAgreesWithQtOnTheStoredForm)
             ASSERT_EQ(detail::readDate(utf8.constData(), utf8.size()), expected) << text.toStdString();
             ASSERT_EQ(detail::readDate(text), expected) << text.toStdString();
             ASSERT_EQ(detail::storedDate(QDateTime(d, t)), text);
-            if (t == QTime(0, 0))
+            if (t == QTime(0, 0)) {
                 ASSERT_EQ(detail::storedDate(d), text);
+            }
         }
     }
 }

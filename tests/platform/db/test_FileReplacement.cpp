@@ -138,7 +138,7 @@ TEST_P(PasswordChangeFullDiskTest, OldFileStaysOrTheNewOneIsWhole)
     auto db = Workspace::defaultWorkspace().openDatabase(path, false, false, ";pwd=ancien");
     int error = 0;
     {
-        FileSizeLimit limit(rlim_t(GetParam()));
+        FileSizeLimit limit{rlim_t(GetParam())};
         error = errorOf([&] { db->newPassword("ancien", "nouveau"); });
     }
     db.reset();
