@@ -54,7 +54,7 @@ done
 grep -q "compétitions" <<<"$(field Description)" || fail "la description n'est pas en français"
 
 step "lintian"
-lintian --fail-on error --no-tag-display-limit "$deb" 2>&1 | tee "$work/lintian.log"
+lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | tee "$work/lintian.log"
 [ "${PIPESTATUS[0]}" = 0 ] || fail "lintian signale des erreurs"
 
 # ---- Installation ---------------------------------------------------------------------
@@ -79,7 +79,7 @@ for f in applications/org.example.vako.desktop metainfo/org.example.vako.metainf
          man/man1/vako.1.gz doc/vako/copyright doc/vako/changelog.gz; do
     [ -f "$share/$f" ] || fail "fichier absent : /usr/share/$f"
 done
-png_side() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*65536+$4*256+$5 "x" $7*65536+$8*256+$9}'; }
+png_side() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 for size in 16 24 32 48 64 128 256; do
     png="$share/icons/hicolor/${size}x${size}/apps/vako.png"
     [ -f "$png" ] || fail "icône absente : $png"
@@ -97,7 +97,7 @@ appstreamcli validate --no-net "$share/metainfo/org.example.vako.metainfo.xml" |
 step "Type de fichier des compétitions"
 mkdir -p "$work/mime/packages"
 cp "$share/mime/packages/vako.xml" "$work/mime/packages/"
-update-mime-database "$work/mime" || fail "update-mime-database a échoué"
+update-mime-database "$work/mime" >/dev/null || fail "update-mime-database a échoué"
 grep -q 'application/x-vako-competition:\*\.cmp' "$work/mime/globs2" || fail "*.cmp n'est pas enregistré"
 grep -q 'Compétition de judo' "$work/mime/application/x-vako-competition.xml" || fail "nom du type absent"
 
