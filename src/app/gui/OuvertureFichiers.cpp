@@ -2,6 +2,7 @@
 
 #include "app/gui/Form4.h"
 #include "app/gui/MDIForm1.h"
+#include "app/gui/VakoApplication.h"
 #include "app/startup/LigneDeCommande.h"
 #include "platform/dialogs/Services.h"
 
@@ -13,8 +14,18 @@ namespace vako::gui {
 
 namespace {
 
-// A modal dialog asks for something: waits that long before trying again.
-constexpr int AttenteDialogueMs = 500;
+// The program is busy: waits that long before trying again.
+constexpr int AttenteOccupeMs = 300;
+
+// Busy: a modal window is open, or this event is handled inside another
+// one (an action showing a dialog or a progress window).
+bool programmeOccupe()
+{
+    if (QApplication::activeModalWidget())
+        return true;
+    const auto* app = dynamic_cast<const VakoApplication*>(QCoreApplication::instance());
+    return app && app->evenementsEnCours() > 1;
+}
 
 Form4* fenetreClub()
 {
@@ -34,14 +45,17 @@ void auPremierPlan(QWidget* w)
 
 } // namespace
 
-OuvertureFichiers::OuvertureFichiers(Services& services, QWidget* demarrage, QObject* parent)
+OuvertureFichiers::OuvertureFichiers(Services& services, QWidget* demarrage, Occupe occupe, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_demarrage(demarrage)
+    , m_occupe(occupe ? std::move(occupe) : Occupe(&programmeOccupe))
+    , m_essai(new QTimer(this))
 {
+    m_essai->setSingleShot(true);
+    connect(m_essai, &QTimer::timeout, this, &OuvertureFichiers::traite);
     if (demarrage)
-        connect(demarrage, &QObject::destroyed, this,
-                [this] { QTimer::singleShot(0, this, &OuvertureFichiers::traite); });
+        connect(demarrage, &QObject::destroyed, m_essai, [this] { m_essai->start(0); });
 }
 
 void OuvertureFichiers::recoit(const QString& fichier)
@@ -50,7 +64,7 @@ void OuvertureFichiers::recoit(const QString& fichier)
     if (!fichier.isEmpty() || !m_attend)
         m_enAttente = fichier;
     m_attend = true;
-    QTimer::singleShot(0, this, &OuvertureFichiers::traite);
+    m_essai->start(0);
 }
 
 void OuvertureFichiers::traite()
@@ -62,10 +76,12 @@ void OuvertureFichiers::traite()
         auPremierPlan(m_demarrage);
         return;
     }
-    // A question is open (a password, a confirmation): it is answered first.
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        auPremierPlan(modal);
-        QTimer::singleShot(AttenteDialogueMs, this, &OuvertureFichiers::traite);
+    // A question is open (a password, a confirmation) or an operation is
+    // under way (the check of a file being opened): it ends first.
+    if (m_occupe()) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            auPremierPlan(modal);
+        m_essai->start(AttenteOccupeMs);
         return;
     }
     Form4* form4 = fenetreClub();

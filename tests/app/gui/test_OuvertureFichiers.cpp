@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -159,4 +160,18 @@ TEST_F(OuvertureFichiersFixture, NothingOpensWhenTheStartUpWindowIsClosedWithout
     form1.reset();
     settle();
     EXPECT_TRUE(services.dialogs.messages().isEmpty());
+}
+
+TEST_F(OuvertureFichiersFixture, AFileWaitsWhileTheProgramIsBusy)
+{
+    bool occupe = true;
+    ouverture = std::make_unique<OuvertureFichiers>(services, form1.get(), [&] { return occupe; });
+    const QString path = fichier("essai.cmp");
+    ok();
+    ouverture->recoit(path);
+    QTest::qWait(700);
+    EXPECT_TRUE(competition() == nullptr || competition()->Classe6.Opened_comp.isEmpty());
+
+    occupe = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return competition() && competition()->Classe6.Opened_comp == path; }, 3000));
 }
