@@ -24,7 +24,8 @@ constexpr qint64 TailleMaximale = 64 * 1024;
 QString InstanceUnique::nomPourRacine(const QString& racine)
 {
     const QString dossier = QDir::cleanPath(QFileInfo(racine).absoluteFilePath());
-    const QByteArray empreinte = QCryptographicHash::hash(dossier.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray empreinte
+        = QCryptographicHash::hash(dossier.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString nom = QStringLiteral("vako-%1-%2").arg(::getuid()).arg(QString::fromLatin1(empreinte));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())

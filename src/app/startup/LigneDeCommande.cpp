@@ -14,19 +14,21 @@ namespace {
 // those followed by a value, and those alone.
 const QStringList& optionsQtAvecValeur()
 {
-    static const QStringList options{
-        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"), QStringLiteral("style"), QStringLiteral("stylesheet"),
-        QStringLiteral("session"), QStringLiteral("display"), QStringLiteral("geometry"),
-        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"), QStringLiteral("qwindowicon"),
-        QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("visual")};
+    static const QStringList options{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+                                     QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+                                     QStringLiteral("style"),         QStringLiteral("stylesheet"),
+                                     QStringLiteral("session"),       QStringLiteral("display"),
+                                     QStringLiteral("geometry"),      QStringLiteral("qwindowgeometry"),
+                                     QStringLiteral("qwindowtitle"),  QStringLiteral("qwindowicon"),
+                                     QStringLiteral("name"),          QStringLiteral("title"),
+                                     QStringLiteral("visual")};
     return options;
 }
 
 const QStringList& optionsQtSeules()
 {
-    static const QStringList options{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                                     QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+    static const QStringList options{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                     QStringLiteral("dograb"), QStringLiteral("sync")};
     return options;
 }
 
@@ -96,8 +98,8 @@ LigneDeCommande lisLigneDeCommande(const QStringList& arguments, const QString& 
         return refus(QStringLiteral("vako : option inconnue « %1 ».").arg(argument));
     }
     if (fichiers.size() > 1)
-        return refus(QStringLiteral("vako : un seul fichier compétition à la fois (%1 fichiers donnés).")
-                         .arg(fichiers.size()));
+        return refus(
+            QStringLiteral("vako : un seul fichier compétition à la fois (%1 fichiers donnés).").arg(fichiers.size()));
     if (!fichiers.isEmpty()) {
         if (fichiers.first().isEmpty())
             return refus(QStringLiteral("vako : le nom du fichier compétition est vide."));
@@ -108,23 +110,22 @@ LigneDeCommande lisLigneDeCommande(const QStringList& arguments, const QString& 
 
 QString texteAide()
 {
-    return QStringLiteral(
-        "Utilisation : vako [OPTION]... [FICHIER.cmp]\n"
-        "Gestion d'un club de judo : adhérents, cours, présences, rencontres, sauvegardes,\n"
-        "et compétitions amicales en poules.\n"
-        "\n"
-        "Avec un fichier compétition (.cmp), VAKO l'ouvre dès que la fenêtre du club est\n"
-        "affichée, en demandant son mot de passe s'il en a un. Si VAKO est déjà ouvert,\n"
-        "le fichier est confié au logiciel ouvert : une seconde fenêtre ne s'ouvre pas.\n"
-        "\n"
-        "Options :\n"
-        "  -h, --help      affiche cette aide et quitte\n"
-        "  -v, --version   affiche la version et quitte\n"
-        "\n"
-        "Les options de Qt (-platform, -style, ...) sont acceptées.\n"
-        "\n"
-        "Environnement :\n"
-        "  VAKO_ROOT       dossier des fichiers du logiciel (par défaut ~/vako)\n");
+    return QStringLiteral("Utilisation : vako [OPTION]... [FICHIER.cmp]\n"
+                          "Gestion d'un club de judo : adhérents, cours, présences, rencontres, sauvegardes,\n"
+                          "et compétitions amicales en poules.\n"
+                          "\n"
+                          "Avec un fichier compétition (.cmp), VAKO l'ouvre dès que la fenêtre du club est\n"
+                          "affichée, en demandant son mot de passe s'il en a un. Si VAKO est déjà ouvert,\n"
+                          "le fichier est confié au logiciel ouvert : une seconde fenêtre ne s'ouvre pas.\n"
+                          "\n"
+                          "Options :\n"
+                          "  -h, --help      affiche cette aide et quitte\n"
+                          "  -v, --version   affiche la version et quitte\n"
+                          "\n"
+                          "Les options de Qt (-platform, -style, ...) sont acceptées.\n"
+                          "\n"
+                          "Environnement :\n"
+                          "  VAKO_ROOT       dossier des fichiers du logiciel (par défaut ~/vako)\n");
 }
 
 QString texteVersion()

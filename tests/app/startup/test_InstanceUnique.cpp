@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QUuid>
 
+#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
