@@ -5,9 +5,10 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := build-essential cmake pkg-config ccache qt6-base-dev libqt6svg6-dev \
             libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation qt6-translations-l10n xvfb xauth
+            fonts-liberation qt6-translations-l10n xvfb xauth \
+            dpkg-dev file lintian appstream desktop-file-utils shared-mime-info x11-utils
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench clean package
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -36,6 +37,11 @@ run: build
 	else \
 	  $(BUILD)/src/vako; \
 	fi
+
+# The Debian package build/vako_<version>_<arch>.deb (checked by the ctest "package").
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@ls -1 $(BUILD)/vako_*.deb
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

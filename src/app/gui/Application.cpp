@@ -1,11 +1,14 @@
 #include "app/gui/Application.h"
 
+#include "app/ProgramFolders.h"
 #include "app/ProgramInfo.h"
 #include "app/StartupHooks.h"
 #include "app/gui/Form1.h"
+#include "app/gui/OuvertureFichiers.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/ProgramDialogs.h"
 #include "app/gui/VakoApplication.h"
+#include "app/startup/InstanceUnique.h"
 #include "competition/pools/Class10.h"
 #include "platform/dialogs/Clock.h"
 #include "platform/dialogs/RandomSource.h"
@@ -49,12 +52,14 @@ void deleteRemainingWindows()
 
 } // namespace
 
-int runApplication(int argc, char** argv)
+int runApplication(int argc, char** argv, const QString& fichier)
 {
     VakoApplication app(argc, argv);
     app.setApplicationName(ProgramInfo::title());
     app.setApplicationVersion(QStringLiteral("%1.%2.%3")
                                   .arg(ProgramInfo::Major).arg(ProgramInfo::Minor).arg(ProgramInfo::Revision));
+    // Ties the windows to the desktop entry (Wayland, task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vako"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installFrenchTranslations(app);
     installProgramIcon();
@@ -66,12 +71,31 @@ int runApplication(int argc, char** argv)
     MersenneRandom random(quint64(clock.now().toMSecsSinceEpoch()));
     Services services{dialogs, clock, random};
     app.setDialogs(&dialogs);
+
+    // Two programs writing one club database would fight over it: a later
+    // start hands its file to the running program and ends.
+    InstanceUnique instance(InstanceUnique::nomPourRacine(ProgramFolders::root()));
+    if (instance.ecoute() == InstanceUnique::Ecoute::DejaOuverte) {
+        const bool confie = instance.transmet(fichier);
+        if (!confie)
+            dialogs.inform(QStringLiteral("VAKO est déjà ouvert, mais ne répond pas. "
+                                          "Fermez-le avant de le lancer de nouveau."),
+                           MsgIcon::Critical, ProgramInfo::title());
+        app.setDialogs(nullptr);
+        return confie ? 0 : 1;
+    }
     // Start-up step 6 of Form1: the pool parameters of a first start.
     StartupHooks::setInitRegAsFile(&Class10::Init_Reg_As_File);
 
     auto* form1 = new Form1(services);
     form1->setAttribute(Qt::WA_DeleteOnClose);
     form1->show();
+
+    // The file of the command line, then those of later starts.
+    OuvertureFichiers ouverture(services, form1);
+    QObject::connect(&instance, &InstanceUnique::fichierRecu, &ouverture, &OuvertureFichiers::recoit);
+    if (!fichier.isEmpty())
+        ouverture.recoit(fichier);
 
     if (qEnvironmentVariableIsSet("VAKO_STARTUP_PROBE"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -201,6 +202,19 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 void MDIForm1::mnuOuvrirCreer_Click()
 {
     Classe6.Ouvrir_Creer();
+}
+
+void MDIForm1::Ouvrir_Fichier(const QString& chemin)
+{
+    if (!Classe6.Opened_comp.isEmpty()) {
+        // One competition at a time: with a competition open, "&Ouvrir/Créer"
+        // only says so.
+        if (QFileInfo(Classe6.Opened_comp) != QFileInfo(chemin))
+            Classe6.Ouvrir_Creer();
+        return;
+    }
+    Classe6.fichier = chemin;
+    Classe6.opendb_compet(chemin);
 }
 
 void MDIForm1::mnuFermer_Click()

@@ -76,6 +76,12 @@ public:
     // returns it; nullptr when there is none.
     QWidget* bringChildForward(const QMetaObject& type);
 
+    // Opens the competition file `chemin` chosen outside the file dialog (the
+    // command line, a file handed over by a later start), as "&Ouvrir/Créer"
+    // does once its file is chosen. The file already open is only kept;
+    // while another one is open the menu's refusal is shown.
+    void Ouvrir_Fichier(const QString& chemin);
+
     // End of the program: the competition is closed without a question and
     // the window hidden.
     void Fermer_Fin_Programme();

@@ -6,6 +6,11 @@ namespace vako::gui {
 
 bool VakoApplication::notify(QObject* receiver, QEvent* event)
 {
+    struct EnCours {
+        int& n;
+        explicit EnCours(int& compte) : n(compte) { ++n; }
+        ~EnCours() { --n; }
+    } enCours(m_enCours);
     try {
         return QApplication::notify(receiver, event);
     } catch (const dao::DaoError& e) {

@@ -19,9 +19,14 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
     // The dialogs that show what the guard caught; none: logged only.
     void setDialogs(Dialogs* dialogs) { m_dialogs = dialogs; }
+    // Events being handled at this moment, nested ones included: more than
+    // one while an action runs a dialog or lets events through (a progress
+    // window), so that work arriving from outside can wait for its end.
+    int evenementsEnCours() const { return m_enCours; }
 
 private:
     Dialogs* m_dialogs = nullptr;
+    int m_enCours = 0;
 };
 
 } // namespace vako::gui
