@@ -1,6 +1,7 @@
 #include "club/members/ControleFiche.h"
 
 #include "club/members/FicheJudoka.h"
+#include "common/NombreSaisi.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <functional>
@@ -59,12 +60,16 @@ bool controleFiche(FicheJudoka& f, Dialogs& dialogs)
         {[&] { return rempliSans(f.ville, VilleInterdits); }, "Le nom de la ville n'est pas valide."},
         {[&] { return rempliSans(f.club, VilleInterdits); }, "Le nom du club n'est pas valide."},
         {[&] {
-             if (f.poids.isEmpty())
+             if (f.poids.trimmed().isEmpty())
                  f.poids = QStringLiteral("0");
-             // The weight is stored as a 16-bit integer: a longer number is
-             // refused here rather than by the engine.
-             return chiffresSeulement(f.poids) && f.poids.size() <= 5
-                 && f.poids.toInt() <= std::numeric_limits<qint16>::max();
+             // The weight is stored as a 16-bit integer: decimals, or a
+             // longer number, are refused here rather than lost or refused
+             // by the engine.
+             const std::optional<double> poids = lireNombre(f.poids, FormeNombre{false, 0});
+             if (!poids || *poids > std::numeric_limits<qint16>::max())
+                 return false;
+             f.poids = QString::number(qint16(*poids));
+             return true;
          },
          "Le poids n'est pas valide. Indiquez seulement le poids et non la catégorie ex : 63.3Kg -> 63"},
         {[&] { return rempliSans(f.licence, VilleInterdits); }, "Le n° de licence du judoka est incorrect."},

@@ -311,6 +311,7 @@ void Form88::Enregistrer_Click()
         m_mode = 2;
         m_ancienne = m_saisie.designation;
         txtDesignation->setText(m_saisie.designation);
+        m_services.dialogs.status(QStringLiteral("Tarif %1 enregistré.").arg(m_saisie.designation));
     }
 }
 
