@@ -6,7 +6,7 @@ JOBS     ?= $(shell nproc)
 PACKAGES := build-essential cmake pkg-config ccache qt6-base-dev libqt6svg6-dev \
             libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-liberation qt6-translations-l10n xvfb xauth \
-            dpkg-dev file lintian appstream desktop-file-utils shared-mime-info x11-utils
+            dpkg-dev file lintian appstream desktop-file-utils shared-mime-info x11-utils locales
 
 .PHONY: run test build deps configure bench clean package
 
@@ -17,6 +17,14 @@ deps:
 	  echo "Installing:$$missing"; \
 	  if [ "$$(id -u)" != 0 ]; then echo "Run as root (apt-get is needed for:$$missing)"; exit 1; fi; \
 	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+	@# The tests of numbers and dates run under fr_FR.UTF-8 as well.
+	@if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$$'; then \
+	  echo "Generating the locale fr_FR.UTF-8"; \
+	  if [ "$$(id -u)" != 0 ]; then echo "Run as root (locale-gen is needed for fr_FR.UTF-8)"; exit 1; fi; \
+	  sed -i 's/^# *\(fr_FR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen; \
+	  grep -q '^fr_FR\.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_FR.UTF-8 UTF-8' >> /etc/locale.gen; \
+	  locale-gen; \
 	fi
 
 configure: deps

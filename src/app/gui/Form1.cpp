@@ -7,6 +7,7 @@
 #include "app/gui/ClickableLabel.h"
 #include "app/gui/Form4.h"
 #include "app/gui/Pictures.h"
+#include "common/LicenceClub.h"
 #include "platform/dialogs/Services.h"
 
 #include <QCloseEvent>
@@ -237,6 +238,19 @@ void Form1::Image3_Click()
 
 void Form1::Command1_Click()
 {
+    // The number is checked where it is typed, with the member record's
+    // rule: a longer one would block every member's save. An empty one is
+    // let through; the member record says where to give it.
+    const QString licence = Text4->text().trimmed();
+    if (!licence.isEmpty()) {
+        if (const QString refus = refusLicenceClub(licence); !refus.isEmpty()) {
+            m_services.dialogs.message(refus + QStringLiteral(" Les fiches des judokas le reprennent : corrigez-le."),
+                                       MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Numéro licenceFFJDA"));
+            Text4->setFocus(Qt::OtherFocusReason);
+            Text4->selectAll();
+            return;
+        }
+    }
     if (m_identity.write(Text1->text(), Text3->text(), Text4->text())) {
         m_identity.read();
     } else {

@@ -14,6 +14,7 @@
 #include "club/backup/gui/Form30.h"
 #include "club/db/BaseClub.h"
 #include "club/db/Class3.h"
+#include "club/db/MotDePasseClub.h"
 #include "club/courses/gui/Form106.h"
 #include "club/courses/gui/Form26.h"
 #include "club/meets/gui/Form41.h"
@@ -145,6 +146,8 @@ void Form4::buildMenus()
     mnuFichier = bar->addMenu(QStringLiteral("&Fichier"));
     mnuFichierOuvrir = item(mnuFichier, QStringLiteral("Ouvrir"), nullptr);
     mnuImprimante = item(mnuFichier, QStringLiteral("Imprimante"), &Form4::mnuImprimante_Click);
+    mnuChangerMotDePasse =
+        item(mnuFichier, QStringLiteral("Changer le mot de passe"), &Form4::mnuChangerMotDePasse_Click);
     mnuQuitter = item(mnuFichier, QStringLiteral("&Quitter"), &Form4::mnuQuitter_Click);
 
     mnuClub = bar->addMenu(QStringLiteral("&Club"));
@@ -278,6 +281,15 @@ void Form4::setClubDatabaseOpener(std::function<bool(bool)> opener)
 void Form4::mnuImprimante_Click()
 {
     m_services.dialogs.setUpPrinter();
+}
+
+// The club database is checked (and its password asked once) before its
+// password is changed.
+void Form4::mnuChangerMotDePasse_Click()
+{
+    if (!Ouvre_Bases_Club(false))
+        return;
+    sansErreurMoteur(m_services.dialogs, [this] { changeMotDePasseClub(m_services); });
 }
 
 void Form4::mnuQuitter_Click()

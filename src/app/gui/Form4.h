@@ -66,6 +66,7 @@ public:
     QMenu* mnuFichier = nullptr;
     QAction* mnuFichierOuvrir = nullptr;      // "Ouvrir", always disabled
     QAction* mnuImprimante = nullptr;
+    QAction* mnuChangerMotDePasse = nullptr;  // "Changer le mot de passe" of the club database
     QAction* mnuQuitter = nullptr;
 
     QMenu* mnuClub = nullptr;
@@ -112,6 +113,7 @@ public:
 public slots:
     // One slot per menu item; the hot-spots call the same slots.
     void mnuImprimante_Click();
+    void mnuChangerMotDePasse_Click();        // the club database's password
     void mnuQuitter_Click();
 
     void mnuFichesIndividuelles_Click();      // Form29

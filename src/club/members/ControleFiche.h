@@ -17,6 +17,9 @@ bool controleFiche(FicheJudoka& fiche, Dialogs& dialogs);
 // Not empty and free of every character of `interdits`.
 bool rempliSans(const QString& texte, const QString& interdits);
 
+// The first character of `texte` that `interdits` holds, or a null QChar.
+QChar premierRefuse(const QString& texte, const QString& interdits);
+
 // The two last digits of a licence, or a weight: digits only.
 bool chiffresSeulement(const QString& texte);
 

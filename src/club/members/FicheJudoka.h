@@ -42,6 +42,8 @@ struct FicheJudoka {
     QString ceinture;
     std::array<bool, NbCeinturesObtenues> ceintureObtenue{};
     std::array<QDate, NbCeinturesObtenues> ceintureDate{};
+
+    bool operator==(const FicheJudoka&) const = default;
 };
 
 // The record on the current row of a set over Judokas. Null texts read empty.

@@ -174,6 +174,7 @@ bool FichesJudokas::enregistre(FicheJudoka& fiche, int mode)
             rs->addNew();
             rs->setValue(QStringLiteral("Number"), numero);
             ecrireFiche(*rs, fiche, true);
+            fiche.Number = numero;
         } else {
             rs = db->openRecordset(QStringLiteral("SELECT * FROM Judokas WHERE Number = ?"), {fiche.Number});
             if (rs->eof()) {
@@ -209,10 +210,22 @@ bool FichesJudokas::supprime(int Number, const QString& nom, const QString& pren
                         Avertissement))
         return false;
     try {
-        BusyCursor sablier(ui);
         auto db = m_ouvre();
+        // The attendance stays with the club's history (a new member never
+        // takes a number used there); erasing it too is asked for.
+        auto rs = db->openRecordset(QStringLiteral("SELECT Count(*) AS n FROM Presences WHERE Pres_Idjdk = ?"), {Number});
+        const int presences = fieldInt(*rs, QStringLiteral("n"), 0);
+        rs->close();
+        const bool effacePresences = presences > 0
+            && ui.askYesNo(QStringLiteral("%1 %2 a %3 présence(s) enregistrée(s) aux cours. Effacer aussi ses présences "
+                                          "(Non : elles restent dans l'historique des cours) ?")
+                               .arg(nom, prenom)
+                               .arg(presences),
+                           MsgIcon::Question, Avertissement);
+        BusyCursor sablier(ui);
         dao::Transaction transaction(*db);
-        db->execute(QStringLiteral("DELETE FROM Presences WHERE Pres_Idjdk = ?"), {Number});
+        if (effacePresences)
+            db->execute(QStringLiteral("DELETE FROM Presences WHERE Pres_Idjdk = ?"), {Number});
         if (db->execute(QStringLiteral("DELETE FROM Judokas WHERE Number = ?"), {Number}) == 0) {
             ui.inform(Introuvable);
             return false;
@@ -229,18 +242,16 @@ bool FichesJudokas::supprime(int Number, const QString& nom, const QString& pren
 bool FichesJudokas::remiseAZero(RemiseAZero quoi)
 {
     Dialogs& ui = m_services.dialogs;
-    const QString tout = QStringLiteral(
-        "Cette opétartion remettra tous les certificats, les cotisation, la demande des résultats et les cours a zéro. "
-        "Voulez vous continuer ?");
     QString question;
     QString sql;
     switch (quoi) {
     case RemiseAZero::Certificats:
-        question = tout;
+        question = QStringLiteral("Cette opération remettra tous les certificats médicaux à zéro. Voulez vous continuer ?");
         sql = QStringLiteral("UPDATE Judokas SET certificat_médica = 0");
         break;
     case RemiseAZero::Cotisations:
-        question = tout;
+        question = QStringLiteral("Cette opération remettra toutes les cotisations à zéro (tarif \"Non défini\", "
+                                  "rien de payé). Voulez vous continuer ?");
         sql = QStringLiteral("UPDATE Judokas SET Des_tarifs = 'Non défini', P_licence = 0, P_1tri = 0, "
                              "P_2tri = 0, P_3tri = 0, P_div = 0, P_env = 0");
         break;
@@ -249,8 +260,7 @@ bool FichesJudokas::remiseAZero(RemiseAZero quoi)
         sql = QStringLiteral("UPDATE Judokas SET ncours = -1");
         break;
     case RemiseAZero::DemandesResultats:
-        question = QStringLiteral(
-            "Cette opétartion remettra toutes les demandes des résultats et les cours a zéro. Voulez vous continuer ?");
+        question = QStringLiteral("Cette opération remettra toutes les demandes des résultats à zéro. Voulez vous continuer ?");
         sql = QStringLiteral("UPDATE Judokas SET demande_résultats = 0");
         break;
     }

@@ -110,13 +110,13 @@ bool FichesTarifs::enregistre(const SaisieTarif& s, const QString& ancienne)
             return false;
         }
         const QVariantList valeurs{designation,
-                                   static_cast<int>(std::round(*lireMontant(s.licence))),
+                                   static_cast<int>(*lireMontant(s.licence)),
                                    *lireMontant(s.unTri),
                                    *lireMontant(s.deuxTri),
                                    *lireMontant(s.troisTri),
                                    *lireMontant(s.divers, true),
                                    s.enveloppes.toInt(),
-                                   *lireMontant(s.pCoupSport, true, true),
+                                   *lireMontant(s.pCoupSport, true),
                                    *lireMontant(s.pPassSport),
                                    *lireMontant(s.pTarifAmen),
                                    s.coupSport,

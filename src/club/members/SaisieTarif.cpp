@@ -1,8 +1,8 @@
 #include "club/members/SaisieTarif.h"
 
+#include "common/NombreSaisi.h"
 #include "platform/dialogs/Dialogs.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -44,42 +44,14 @@ bool fait(const QString& texte, const QString& permis)
 
 } // namespace
 
-std::optional<double> lireMontant(const QString& texte, bool moins, bool point)
+std::optional<double> lireMontant(const QString& texte, bool moins)
 {
-    static const QRegularExpression forme(QStringLiteral("^(\\d+([,.]\\d*)?|[,.]\\d+)$"));
-    QString t = texte.trimmed();
-    bool negatif = false;
-    if (moins && t.startsWith(QLatin1Char('-'))) {
-        negatif = true;
-        t.remove(0, 1);
-    }
-    if (!point && t.contains(QLatin1Char('.')))
-        return std::nullopt;
-    if (!forme.match(t).hasMatch())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return negatif ? -v : v;
+    return lireNombre(texte, FormeNombre{moins, 2});
 }
 
 QString texteMontant(double montant)
 {
-    const double centimes = std::round(montant * 100.0);
-    QString t = QString::number(centimes / 100.0, 'f', 2);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return texteNombreSaisi(montant, 2);
 }
 
 QString totalTarif(const SaisieTarif& s)
@@ -102,7 +74,7 @@ bool changeReduction(SaisieTarif& s, Reduction r, bool cochee, Dialogs& dialogs)
     bool& drapeau = drapeauDe(s, r);
     if (drapeau == cochee)
         return drapeau;
-    const auto montant = lireMontant(montantDe(s, r), r == Reduction::CoupSport, r == Reduction::CoupSport);
+    const auto montant = lireMontant(montantDe(s, r), r == Reduction::CoupSport);
     const double signe = cochee ? -1.0 : 1.0;
     QList<QString*> lignes;
     if (r == Reduction::TarifAmenage)
@@ -134,28 +106,27 @@ bool changeReduction(SaisieTarif& s, Reduction r, bool cochee, Dialogs& dialogs)
 
 bool controleTarif(const SaisieTarif& s, Dialogs& dialogs)
 {
-    const QString virgule = QStringLiteral(",");
-    const auto prix = [&](const QString& t, const QString& permis, bool moins = false, bool point = false) {
-        return fait(t, permis) && lireMontant(t, moins, point).has_value();
+    const auto prix = [](const QString& t, bool moins = false) { return lireMontant(t, moins).has_value(); };
+    // The licence is kept in whole euros in a 16-bit field: cents would be lost.
+    const auto licence = [&] {
+        const auto v = lireMontant(s.licence);
+        return v && *v == std::floor(*v) && *v <= 32767;
     };
     struct Controle {
         std::function<bool()> passe;
         const char* message;
     };
     const Controle controles[] = {
-        // The licence is kept in whole euros in a 16-bit field.
-        {[&] { return prix(s.licence, virgule) && std::round(*lireMontant(s.licence)) <= 32767; },
-         "Le prix de la licence n'est pas valide."},
-        {[&] { return prix(s.unTri, virgule); }, "Le prix du 1er trimestre n'est pas valide."},
-        {[&] { return prix(s.deuxTri, virgule); }, "Le prix du 2nd trimestre n'est pas valide."},
-        {[&] { return prix(s.troisTri, virgule); }, "Le prix du 3eme trimestre n'est pas valide."},
-        {[&] { return prix(s.divers, QStringLiteral(",-"), true); }, "Le prix des réductions n'est pas valide."},
+        {licence, "Le prix de la licence n'est pas valide. La licence s'enregistre en euros entiers."},
+        {[&] { return prix(s.unTri); }, "Le prix du 1er trimestre n'est pas valide."},
+        {[&] { return prix(s.deuxTri); }, "Le prix du 2nd trimestre n'est pas valide."},
+        {[&] { return prix(s.troisTri); }, "Le prix du 3eme trimestre n'est pas valide."},
+        {[&] { return prix(s.divers, true); }, "Le prix des réductions n'est pas valide."},
         {[&] { return fait(s.enveloppes, QString()) && s.enveloppes.toInt() <= 32767 && s.enveloppes.size() <= 5; },
          "Le nombre d'enveloppes n'est pas valide."},
-        {[&] { return prix(s.pCoupSport, QStringLiteral(",.-"), true, true); },
-         "Le prix du coupon sport n'est pas valide."},
-        {[&] { return prix(s.pPassSport, virgule); }, "Le prix du pass-sport n'est pas valide."},
-        {[&] { return prix(s.pTarifAmen, virgule); }, "Le prix du tarif aménagé n'est pas valide."},
+        {[&] { return prix(s.pCoupSport, true); }, "Le prix du coupon sport n'est pas valide."},
+        {[&] { return prix(s.pPassSport); }, "Le prix du pass-sport n'est pas valide."},
+        {[&] { return prix(s.pTarifAmen); }, "Le prix du tarif aménagé n'est pas valide."},
     };
     for (const Controle& c : controles) {
         if (!c.passe()) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the tariffs window holds while a tariff is typed: the amounts as
-// typed (a comma as decimal separator), the three reductions, the total,
+// typed (a comma or a point as decimal separator), the three reductions, the total,
 // and the checks before a save. Ticking a reduction lowers the lines it acts
 // on at once; the stored amounts are those lowered ones, so loading a
 // tariff never applies its reductions a second time.
@@ -21,13 +21,13 @@ struct SaisieTarif {
 
 enum class Reduction { CoupSport, PassSport, TarifAmenage };
 
-// Reads an amount typed with a comma as decimal separator: one number, at
-// most one separator ("1,2,3" is no amount). `moins`: a leading minus sign
-// is allowed; `point`: "." is a decimal point too.
-std::optional<double> lireMontant(const QString& texte, bool moins = false, bool point = false);
+// Reads an amount typed with a comma or a point as decimal separator, at
+// most two decimals (common/NombreSaisi): one number ("1,2,3" is no
+// amount). `moins`: a leading minus sign is allowed.
+std::optional<double> lireMontant(const QString& texte, bool moins = false);
 
-// An amount as shown in the boxes: at most two decimals, a comma, no
-// trailing zeros ("12,5", "-10", "0").
+// An amount as shown in the boxes: at most two decimals, the user's decimal
+// separator, no trailing zeros ("12,5", "-10", "0").
 QString texteMontant(double montant);
 
 // Licence + three terms + miscellaneous, or "###########" while one of them

@@ -1,5 +1,6 @@
 #include "club/reports/CopieDonnees.h"
 
+#include "club/courses/Cours.h"
 #include "club/members/Ceintures.h"
 #include "club/reports/Cotisations.h"
 #include "club/reports/TableCopiee.h"
@@ -101,6 +102,7 @@ QString texteJudokas(dao::Database& db, const ColonnesJudokas& k)
     if (k.adresse)
         titresAdresse(t, k.formatAdresse);
     titre(k.telephone, {"N° téléphone"});
+    titre(k.portable, {"N° téléphone portable"});
     titre(k.email, {"e-mail"});
     titre(k.famille, {"Famille"});
     titre(k.club, {"Club"});
@@ -157,6 +159,7 @@ QString texteJudokas(dao::Database& db, const ColonnesJudokas& k)
                            QStringLiteral("adresse_judoka_suite"), QStringLiteral("adresse_judoka_cp"),
                            QStringLiteral("adresse_judoka_ville"));
         cellules(k.telephone, {"ntel"});
+        cellules(k.portable, {"ntelp"});
         cellules(k.email, {"e_mail"});
         if (k.famille)
             t.cellule(textePar(familles, v("nfamille")));
@@ -283,6 +286,75 @@ QString texteFamilles(dao::Database& db, const ColonnesFamilles& k)
     return t.texte();
 }
 
+QString texteTarifs(dao::Database& db, const ColonnesTarifs& k)
+{
+    // The columns in the order of the tab's boxes: its title and field.
+    const struct {
+        bool coche;
+        const char* titre;
+        const char* champ;
+    } colonnes[] = {
+        {k.designation, "Désignation", "Dés_tar"}, {k.licence, "Prix licence", "Licence"},
+        {k.unTri, "1er Trimestre", "un_tri"},      {k.deuxTri, "2nd Trimestre", "deux_tri"},
+        {k.troisTri, "3eme Trimestre", "trois_tri"}, {k.enveloppes, "Nb Enveloppes", "env"},
+        {k.divers, "Divers", "Divers"},
+    };
+    TableCopiee t;
+    for (const auto& c : colonnes)
+        if (c.coche)
+            t.cellule(QString::fromUtf8(c.titre));
+    t.finLigne();
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Tarifs ORDER BY Dés_tar"));
+    for (; !rs->eof(); rs->moveNext()) {
+        for (const auto& c : colonnes)
+            if (c.coche)
+                t.valeur(rs->value(QString::fromUtf8(c.champ)));
+        t.finLigne();
+    }
+    return t.texte();
+}
+
+QString texteCours(dao::Database& db, const ColonnesCours& k)
+{
+    TableCopiee t;
+    if (k.designation)
+        t.cellule(QStringLiteral("Désignation"));
+    if (k.duree)
+        t.cellule(QStringLiteral("Durée"));
+    if (k.categories)
+        t.cellule(QStringLiteral("Catégories d'âge invitées au cours"));
+    if (k.horaires)
+        t.cellule(QStringLiteral("Horaires du cours"));
+    t.finLigne();
+    const QStringList& jours = ChampsCours::jours();
+    // "{jour} {valeur}" over the days the course takes place.
+    const auto parJour = [&](const dao::Recordset& rs, const std::function<QString(int)>& champ) {
+        QStringList l;
+        for (int j = 0; j < jours.size(); ++j)
+            if (rs.value(jours[j]).toBool())
+                l << jours[j] + QLatin1Char(' ') + texte(rs.value(champ(j))).trimmed();
+        return l.join(QStringLiteral(", "));
+    };
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM cours ORDER BY Des_cours"));
+    for (; !rs->eof(); rs->moveNext()) {
+        if (k.designation)
+            t.valeur(rs->value(QStringLiteral("Des_cours")));
+        if (k.duree)
+            t.cellule(parJour(*rs, ChampsCours::duree));
+        if (k.categories) {
+            QStringList l;
+            for (const QString& c : ChampsCours::categories())
+                if (rs->value(c).toBool())
+                    l << c;
+            t.cellule(l.join(QStringLiteral(", ")));
+        }
+        if (k.horaires)
+            t.cellule(parJour(*rs, ChampsCours::heure));
+        t.finLigne();
+    }
+    return t.texte();
+}
+
 } // namespace CopieDonnees
 
 namespace {
@@ -325,6 +397,18 @@ bool Copie_Familles(Dialogs& ui, const OuvreBaseClub& ouvre, const ColonnesFamil
 {
     return copie(ui, ouvre, QStringLiteral("Erruer survenue lors de la copie."),
                  [&](dao::Database& db) { return CopieDonnees::texteFamilles(db, colonnes); });
+}
+
+bool Copie_Tarifs(Dialogs& ui, const OuvreBaseClub& ouvre, const ColonnesTarifs& colonnes)
+{
+    return copie(ui, ouvre, QStringLiteral("Erruer survenue lors de la copie."),
+                 [&](dao::Database& db) { return CopieDonnees::texteTarifs(db, colonnes); });
+}
+
+bool Copie_Cours(Dialogs& ui, const OuvreBaseClub& ouvre, const ColonnesCours& colonnes)
+{
+    return copie(ui, ouvre, QStringLiteral("Erruer survenue lors de la copie."),
+                 [&](dao::Database& db) { return CopieDonnees::texteCours(db, colonnes); });
 }
 
 } // namespace vako

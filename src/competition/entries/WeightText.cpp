@@ -1,5 +1,6 @@
 #include "competition/entries/WeightText.h"
 
+#include "common/NombreSaisi.h"
 #include "settings/FctCommunes.h"
 
 #include <QLocale>
@@ -17,29 +18,10 @@ bool poidsCaracteresValides(const QString& text)
 
 std::optional<float> lirePoids(const QString& text)
 {
-    QString t = text;
-    t.replace(u',', u'.');
-    int separators = 0;
-    int digits = 0;
-    for (QChar c : t) {
-        if (c == u'.')
-            ++separators;
-        else if (c >= u'0' && c <= u'9')
-            ++digits;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || separators > 1)
+    const std::optional<double> poids = lireNombre(text);
+    if (!poids)
         return std::nullopt;
-    if (t.startsWith(u'.'))
-        t.prepend(u'0');
-    if (t.endsWith(u'.'))
-        t.append(u'0');
-    bool ok = false;
-    const float value = QLocale::c().toFloat(t, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return float(*poids);
 }
 
 QString poidsAvecSeparateurUtilisateur(const QString& text)

@@ -285,10 +285,14 @@ double floatAsDouble(float f)
 {
     if (!std::isfinite(f))
         return double(f);
+    // The float's shortest decimal text read back as a double: through the
+    // C++ conversions, which never follow the C library's locale (strtod
+    // under fr_FR.UTF-8 stops at the point and loses the decimals).
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf - 1, f);
-    *r.ptr = '\0';
-    return std::strtod(buf, nullptr);
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
 }
 
 void bindValue(sqlite3_stmt* st, int i, const QVariant& v)

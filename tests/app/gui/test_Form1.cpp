@@ -239,3 +239,34 @@ TEST_F(Form1Fixture, EnterPressesOkOnceShown)
         delete club.data();
     }
 }
+
+// A number longer than the member records take is refused where it is
+// typed, with the member record's rule; nothing is written, the box keeps
+// the focus, and a number of 8 characters then goes through.
+TEST_F(Form1Fixture, ClubNumberLongerThanTheMembersTakeIsRefusedWhereTyped)
+{
+    writeLogo();
+    Form1 form(services, identity);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Text1->setText("JUDO CLUB DE PAU");
+    form.Text3->setText("Pau");
+    form.Text4->setText("0559012345");
+    form.Command1_Click();
+    EXPECT_EQ(services.dialogs.lastMessage(),
+              "Le n° de licence FFJDA du club compte 10 caractères pour un maximum de 8. Les fiches des judokas le "
+              "reprennent : corrigez-le.");
+    EXPECT_EQ(services.dialogs.shown().last().icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(form.form4());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Text4->hasFocus());
+    EXPECT_EQ(Lire_INI("CLUB_LICENCE_FFJDA", ProgramFolders::settingsFile()), "");
+
+    form.Text4->setText("05590123");
+    form.Command1_Click();
+    EXPECT_EQ(identity.Licence_FFJDA, "05590123");
+    QPointer<Form4> club = form.form4();
+    ASSERT_TRUE(club);
+    delete club.data();
+}

@@ -16,9 +16,12 @@
 #include "club/members/gui/Form29.h"
 #include "club/members/gui/Form87.h"
 #include "club/members/gui/Form88.h"
+#include "club/db/BaseClub.h"
+#include "club/db/InfoCLUB.h"
 #include "platform/db/Workspace.h"
 #include "platform/gui/QtDialogs.h"
 #include "platform/gui/QtPrinter.h"
+#include "support/ClubFixture.h"
 #include "support/FreshRoot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/gui/Driving.h"
@@ -141,7 +144,8 @@ TEST_F(Form4Fixture, Menus)
 {
     const QStringList tree = vako::test::menuTree(form.menuBar());
     const QStringList expected = {
-        "&Fichier", "&Fichier/Ouvrir (off)", "&Fichier/Imprimante", "&Fichier/&Quitter",
+        "&Fichier", "&Fichier/Ouvrir (off)", "&Fichier/Imprimante", "&Fichier/Changer le mot de passe",
+        "&Fichier/&Quitter",
         "&Club", "&Club/F&iches individuelles", "&Club/&Imprimer les fiches", "&Club/Tableau général",
         "&Club/C&opier...", "&Club/Tableau &récapitulatif", "&Club/Feuille d'in&vitation",
         "&Club/Liste d'&engagement", "&Club/C&lubs", "&Club/&Cours", "&Club/&Présences",
@@ -212,6 +216,33 @@ TEST_F(Form4Fixture, OlderCompetitionNeedsItsMarker)
     ASSERT_NE(form.competitionWindowIfCreated(), nullptr);
     EXPECT_TRUE(form.competitionWindowIfCreated()->isVisible());
     EXPECT_EQ(services.dialogs.messages().size(), 1);
+}
+
+// The club database's password is changed from the file menu: the file
+// takes the new one, the remembered password follows, the old one opens
+// nothing any more; a wrong old password changes nothing.
+TEST_F(Form4Fixture, ClubPasswordChangedFromTheFileMenu)
+{
+    test::createClubDatabase();
+    services.dialogs << Answer::passwordChange("mauvais", "Nouveau-2027");
+    services.dialogs.expectCritical();
+    form.mnuChangerMotDePasse->trigger();
+    EXPECT_EQ(services.dialogs.lastMessage(), "Erreur de mot de passe");
+    EXPECT_NO_THROW(test::openClubDatabase());
+
+    services.dialogs.clear();
+    services.dialogs << Answer::passwordChange(test::kClubPassword, "Nouveau-2027");
+    form.mnuChangerMotDePasse->trigger();
+    EXPECT_EQ(services.dialogs.lastMessage(), "Nouveau mot de passe redéfini");
+    EXPECT_THROW(test::openClubDatabase(), dao::DaoError);
+    EXPECT_NO_THROW(test::openClubDatabase("Nouveau-2027"));
+    // The next club action opens the file without asking.
+    EXPECT_NO_THROW(ouvreBaseClub(services.dialogs));
+
+    // Cancelled: nothing changes.
+    services.dialogs << Answer::passwordChangeCancelled();
+    form.mnuChangerMotDePasse->trigger();
+    EXPECT_NO_THROW(test::openClubDatabase("Nouveau-2027"));
 }
 
 TEST_F(Form4Fixture, ClubDatabaseThatCannotBeOpenedStopsTheClubItem)

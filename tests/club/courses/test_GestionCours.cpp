@@ -310,7 +310,25 @@ TEST_F(CoursesTest, ADeletedMemberLeavesNoAttendanceToTheNextOne)
                     {m, QDate(2026, 12, 7)});
     }
     FichesJudokas fiches(ts, [] { return openClubDatabase(); });
-    ts.dialogs << Answer::yes() << Answer::yes();
+    // The attendance stays in the courses' history; the next member takes
+    // another number, so none of it becomes his.
+    ts.dialogs << Answer::yes() << Answer::yes() << Answer::no();
     ASSERT_TRUE(fiches.supprime(m, "PARTI", "jean"));
-    EXPECT_EQ(compte("SELECT Count(*) FROM Presences"), 0);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Presences"), 1);
+    FicheJudoka f;
+    f.nom = QStringLiteral("NOUVEAU");
+    f.prenom = QStringLiteral("paul");
+    f.naissance = QDate(2014, 1, 1);
+    f.nfamille = 1;
+    f.adresse = QStringLiteral("1 rue Haute");
+    f.codePostal = QStringLiteral("50100");
+    f.ville = QStringLiteral("CHERBOURG");
+    f.club = QStringLiteral("JUDO CLUB CHERBOURG");
+    f.licenceClub = QStringLiteral("05500123");
+    f.licence = QStringLiteral("M01012014NOUVE01");
+    f.desTarifs = QStringLiteral("Non défini");
+    f.ceinture = QStringLiteral("Blanche");
+    ASSERT_TRUE(fiches.enregistre(f, 2));
+    EXPECT_GT(f.Number, m);
+    EXPECT_EQ(compte(QStringLiteral("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = %1").arg(f.Number)), 0);
 }

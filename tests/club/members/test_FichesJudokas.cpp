@@ -141,7 +141,9 @@ TEST_F(MembersTest, LoadGivesBackWhatWasSaved)
     EXPECT_EQ(ts.dialogs.lastMessage(), "Judoka non trouvé");
 }
 
-TEST_F(MembersTest, DeletingTheHighestNumberFreesItAndTakesTheAttendance)
+// The attendance of a deleted member stays in the courses' history unless
+// its erasure is asked for; a new member never takes a number used there.
+TEST_F(MembersTest, DeletingKeepsTheAttendanceUnlessItsErasureIsAsked)
 {
     ajoute(valide());
     FicheJudoka b = valide();
@@ -156,19 +158,47 @@ TEST_F(MembersTest, DeletingTheHighestNumberFreesItAndTakesTheAttendance)
     db.reset();
 
     ts.dialogs.clear();
-    ts.dialogs << Answer::yes() << Answer::yes();
+    ts.dialogs << Answer::yes() << Answer::yes() << Answer::no();
     EXPECT_TRUE(fiches().supprime(nb, "LI", "wei"));
     EXPECT_EQ(ts.dialogs.messages(),
               (QStringList{"Cette action sera définitive. Voulez-vous effacer la fiche de LI wei?",
-                           "Confirmez-vous la suppression de cette fiche ?", "Fiche effacée"}));
+                           "Confirmez-vous la suppression de cette fiche ?",
+                           "LI wei a 3 présence(s) enregistrée(s) aux cours. Effacer aussi ses présences (Non : elles "
+                           "restent dans l'historique des cours) ?",
+                           "Fiche effacée"}));
     EXPECT_EQ(ts.dialogs.shown()[0].title, "Avertissement");
-    EXPECT_EQ(compte("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = 2"), 0);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Judokas WHERE Number = 2"), 0);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = 2"), 3);
     EXPECT_EQ(compte("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = 1"), 1);
 
+    // The next member passes the number kept by the attendance.
     FicheJudoka c = valide();
     c.licence = "F01012000LI***03";
-    EXPECT_EQ(ajoute(c), 2);
-    EXPECT_EQ(compte("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = 2"), 0);
+    const int nc = ajoute(c);
+    EXPECT_EQ(nc, 3);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = 3"), 0);
+
+    // Asked for: the member's attendance goes with him, nobody else's.
+    ts.dialogs.clear();
+    ts.dialogs << Answer::yes() << Answer::yes();
+    openClubDatabase()->execute("INSERT INTO Presences (Pres_Idjdk, Pres_date, Pres_Etat) VALUES (?, ?, 'R')",
+                                {nc, QDate(2026, 9, 8)});
+    ts.dialogs << Answer::yes();
+    EXPECT_TRUE(fiches().supprime(nc, "LI", "wei"));
+    EXPECT_EQ(compte("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = 3"), 0);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Presences WHERE Pres_Idjdk = 2"), 3);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Presences"), 4);
+}
+
+// Without attendance nothing more is asked.
+TEST_F(MembersTest, DeletingAMemberWithoutAttendanceAsksTwice)
+{
+    const int a = ajoute(valide());
+    ts.dialogs.clear();
+    ts.dialogs << Answer::yes() << Answer::yes();
+    EXPECT_TRUE(fiches().supprime(a, "LI", "wei"));
+    EXPECT_EQ(ts.dialogs.messages().size(), 3);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Judokas"), 0);
 }
 
 TEST_F(MembersTest, NewNumberPassesAttendanceLeftByAnyone)
@@ -202,14 +232,18 @@ struct ResetCase {
 
 TEST_F(MembersTest, ResetsTouchEveryMemberAndOnlyTheirFields)
 {
-    const QString tout = "Cette opétartion remettra tous les certificats, les cotisation, la demande des résultats et "
-                         "les cours a zéro. Voulez vous continuer ?";
+    // Each second question names only what its reset changes.
     const ResetCase cases[] = {
-        {RemiseAZero::Certificats, nullptr, "certificat_médica", false},
-        {RemiseAZero::Cotisations, nullptr, "Des_tarifs", QString("Non défini")},
+        {RemiseAZero::Certificats,
+         "Cette opération remettra tous les certificats médicaux à zéro. Voulez vous continuer ?",
+         "certificat_médica", false},
+        {RemiseAZero::Cotisations,
+         "Cette opération remettra toutes les cotisations à zéro (tarif \"Non défini\", rien de payé). Voulez vous "
+         "continuer ?",
+         "Des_tarifs", QString("Non défini")},
         {RemiseAZero::Cours, "Cette opétartion remettra tous les cours a zéro. Voulez vous continuer ?", "ncours", -1},
         {RemiseAZero::DemandesResultats,
-         "Cette opétartion remettra toutes les demandes des résultats et les cours a zéro. Voulez vous continuer ?",
+         "Cette opération remettra toutes les demandes des résultats à zéro. Voulez vous continuer ?",
          "demande_résultats", false},
     };
     for (const ResetCase& c : cases) {
@@ -234,7 +268,7 @@ TEST_F(MembersTest, ResetsTouchEveryMemberAndOnlyTheirFields)
         EXPECT_TRUE(fiches().remiseAZero(c.quoi));
         EXPECT_EQ(ts.dialogs.messages(),
                   (QStringList{"Etes vous sûr de vouloir faire cette remise à zéro ?",
-                               c.question ? QString::fromUtf8(c.question) : tout, "Remise à zéro achevée"}));
+                               QString::fromUtf8(c.question), "Remise à zéro achevée"}));
         EXPECT_EQ(champ(a, c.field), c.after);
         EXPECT_EQ(champ(b, c.field), c.after);
         if (c.quoi == RemiseAZero::Cotisations) {

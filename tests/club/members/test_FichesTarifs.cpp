@@ -16,7 +16,7 @@ struct TarifsTest : MembersTest {
     {
         SaisieTarif s;
         s.designation = QString::fromUtf8(designation);
-        s.licence = "25,50";
+        s.licence = "26";
         s.unTri = "12,50";
         s.deuxTri = "50";
         s.troisTri = "50";
@@ -48,6 +48,30 @@ TEST_F(TarifsTest, StoredAsNumbersAndShownBackWithAComma)
     EXPECT_EQ(s->unTri, "12,5");
     EXPECT_EQ(s->divers, "-3");
     EXPECT_EQ(s->enveloppes, "2");
+}
+
+// The amounts of a secretary's tariff, typed with a comma or a point, are
+// stored and read back to the cent under every locale (fr_FR.UTF-8 too).
+TEST_F(TarifsTest, CentsKeptToTheCent)
+{
+    SaisieTarif s = nouveau("Saison");
+    s.licence = "40";
+    s.unTri = "75,50";
+    s.deuxTri = "70.25";
+    s.troisTri = "71,75";
+    s.divers = "0";
+    EXPECT_EQ(totalTarif(s), "257,5");
+    ASSERT_TRUE(tarifs().enregistre(s, QString()));
+    auto db = openClubDatabase();
+    auto rs = db->openRecordset("SELECT * FROM Tarifs WHERE Dés_tar = 'SAISON'");
+    ASSERT_FALSE(rs->eof());
+    EXPECT_DOUBLE_EQ(rs->value("un_tri").toDouble(), 75.5);
+    EXPECT_DOUBLE_EQ(rs->value("deux_tri").toDouble(), 70.25);
+    EXPECT_DOUBLE_EQ(rs->value("trois_tri").toDouble(), 71.75);
+    const auto lu = tarifs().charge("SAISON");
+    ASSERT_TRUE(lu);
+    EXPECT_EQ((QStringList{lu->unTri, lu->deuxTri, lu->troisTri}), (QStringList{"75,5", "70,25", "71,75"}));
+    EXPECT_EQ(totalTarif(*lu), "257,5");
 }
 
 // The stored terms are net of the reduction; loading and saving again

@@ -27,23 +27,23 @@ SaisieTarif exemple()
 
 } // namespace
 
+// A comma or a point, at most two decimals, whatever the desktop's language.
 TEST(SaisieTarif, AmountsReadAsOneNumber)
 {
     struct Case {
         const char* texte;
-        bool moins, point;
+        bool moins;
         std::optional<double> attendu;
     };
     const Case cases[] = {
-        {"10,35", false, false, 10.35}, {"12,5", false, false, 12.5},   {"25", false, false, 25.0},
-        {"1,2,3", false, false, {}},    {"10.5", false, false, {}},     {"10.5", false, true, 10.5},
-        {"-10,35", true, false, -10.35}, {"-10,35", false, false, {}},  {"-", true, false, {}},
-        {"", false, false, {}},          {"1-2", true, false, {}},      {",5", false, false, 0.5},
-        {"99999", false, false, 99999.0},
+        {"10,35", false, 10.35}, {"12,5", false, 12.5},   {"25", false, 25.0},   {"75,50", false, 75.5},
+        {"1,2,3", false, {}},    {"10.5", false, 10.5},   {"75.50", false, 75.5}, {"10,355", false, {}},
+        {"-10,35", true, -10.35}, {"-10,35", false, {}},  {"-", true, {}},        {"", false, {}},
+        {"1-2", true, {}},       {",5", false, 0.5},      {"99999", false, 99999.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texte);
-        EXPECT_EQ(lireMontant(c.texte, c.moins, c.point), c.attendu);
+        EXPECT_EQ(lireMontant(c.texte, c.moins), c.attendu);
     }
 }
 
@@ -102,14 +102,14 @@ TEST(SaisieTarif, UnreadableAmountUnticksAndAddsNothingBack)
 {
     ScriptedDialogs ui;
     SaisieTarif s = exemple();
-    s.pTarifAmen = "5.5";
+    s.pTarifAmen = "5x";
     EXPECT_FALSE(changeReduction(s, Reduction::TarifAmenage, true, ui));
     EXPECT_EQ(ui.lastMessage(), "Utiliser une , et non pas un .");
     EXPECT_EQ(ui.shown().last().title, "Erreur");
     EXPECT_FALSE(s.tarifAmen);
     EXPECT_FALSE(changeReduction(s, Reduction::TarifAmenage, false, ui));
     EXPECT_EQ((QStringList{s.unTri, s.deuxTri, s.troisTri}), (QStringList{"50", "50", "50"}));
-    // "." is a decimal point in the Coupon Sport amount.
+    // "." is a decimal point as well as ",".
     s.pCoupSport = "2.5";
     EXPECT_TRUE(changeReduction(s, Reduction::CoupSport, true, ui));
     EXPECT_EQ(s.divers, "7,5");
@@ -117,16 +117,22 @@ TEST(SaisieTarif, UnreadableAmountUnticksAndAddsNothingBack)
 
 TEST(SaisieTarif, SaveChecksInTheirOrder)
 {
+    const char* const Licence = "Le prix de la licence n'est pas valide. La licence s'enregistre en euros entiers.";
     struct Case {
         const char* name;
         std::function<void(SaisieTarif&)> change;
         const char* message;
     };
     const Case cases[] = {
-        {"licence 10.5", [](SaisieTarif& s) { s.licence = "10.5"; }, "Le prix de la licence n'est pas valide."},
-        {"licence empty", [](SaisieTarif& s) { s.licence.clear(); }, "Le prix de la licence n'est pas valide."},
-        {"licence 99999 (16 bits)", [](SaisieTarif& s) { s.licence = "99999"; }, "Le prix de la licence n'est pas valide."},
-        {"licence wins over a bad term", [](SaisieTarif& s) { s.licence = "x"; s.unTri = "x"; }, "Le prix de la licence n'est pas valide."},
+        // The licence is stored in whole euros: cents are refused, never rounded.
+        {"licence 10.5", [](SaisieTarif& s) { s.licence = "10.5"; }, Licence},
+        {"licence 25,50", [](SaisieTarif& s) { s.licence = "25,50"; }, Licence},
+        {"licence 25,00 passes", [](SaisieTarif& s) { s.licence = "25,00"; }, nullptr},
+        {"licence empty", [](SaisieTarif& s) { s.licence.clear(); }, Licence},
+        {"licence 99999 (16 bits)", [](SaisieTarif& s) { s.licence = "99999"; }, Licence},
+        {"licence wins over a bad term", [](SaisieTarif& s) { s.licence = "x"; s.unTri = "x"; }, Licence},
+        {"term 75.50 passes", [](SaisieTarif& s) { s.unTri = "75.50"; }, nullptr},
+        {"term 75,505", [](SaisieTarif& s) { s.unTri = "75,505"; }, "Le prix du 1er trimestre n'est pas valide."},
         {"term 1,2,3", [](SaisieTarif& s) { s.unTri = "1,2,3"; }, "Le prix du 1er trimestre n'est pas valide."},
         {"term -5", [](SaisieTarif& s) { s.deuxTri = "-5"; }, "Le prix du 2nd trimestre n'est pas valide."},
         {"term empty", [](SaisieTarif& s) { s.troisTri.clear(); }, "Le prix du 3eme trimestre n'est pas valide."},
@@ -135,7 +141,8 @@ TEST(SaisieTarif, SaveChecksInTheirOrder)
         {"envelopes 2,5", [](SaisieTarif& s) { s.enveloppes = "2,5"; }, "Le nombre d'enveloppes n'est pas valide."},
         {"coupon empty", [](SaisieTarif& s) { s.pCoupSport.clear(); }, "Le prix du coupon sport n'est pas valide."},
         {"coupon 2.5 passes", [](SaisieTarif& s) { s.pCoupSport = "2.5"; }, nullptr},
-        {"pass 2.5", [](SaisieTarif& s) { s.pPassSport = "2.5"; }, "Le prix du pass-sport n'est pas valide."},
+        {"pass 2.5 passes", [](SaisieTarif& s) { s.pPassSport = "2.5"; }, nullptr},
+        {"pass 2x", [](SaisieTarif& s) { s.pPassSport = "2x"; }, "Le prix du pass-sport n'est pas valide."},
         {"aménagé x", [](SaisieTarif& s) { s.pTarifAmen = "x"; }, "Le prix du tarif aménagé n'est pas valide."},
     };
     for (const Case& c : cases) {

@@ -171,7 +171,13 @@ QWidget* Form26::construitHoraires()
         l->addWidget(duree, i + 1, 2);
     }
     cmdEnregistrer = new QPushButton(QStringLiteral("Enregistrer"));
-    connect(cmdEnregistrer, &QPushButton::clicked, this, [this] { action([this] { m_gestion.enregistre(saisie()); }); });
+    connect(cmdEnregistrer, &QPushButton::clicked, this, [this] {
+        action([this] {
+            const SaisieCours s = saisie();
+            if (m_gestion.enregistre(s))
+                m_services.dialogs.status(QStringLiteral("Cours %1 enregistré.").arg(s.designation.toUpper()));
+        });
+    });
     l->addWidget(cmdEnregistrer, 8, 2);
     return page;
 }

@@ -2,13 +2,13 @@
 
 #include "app/ClubIdentity.h"
 #include "club/meets/gui/Form42.h"
+#include "club/members/gui/ChampDate.h"
 #include "club/members/gui/ListeDeroulante.h"
 #include "common/EngineErrors.h"
 #include "platform/dialogs/Services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -28,11 +28,11 @@ const QString Form41::Caption = QStringLiteral("Fiche d'inscription à une renco
 
 namespace {
 
-QDateEdit* selecteurDate(QWidget* parent)
+// The date typed as dd/mm/yyyy (or picked), shown in words once accepted.
+ChampDate* selecteurDate(Services& services, QWidget* parent)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new ChampDate(services, parent);
     d->setDisplayFormat(QStringLiteral("dddd dd MMMM yyyy"));
-    d->setCalendarPopup(true);
     return d;
 }
 
@@ -70,8 +70,8 @@ Form41::Form41(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     cboNom->setInsertPolicy(QComboBox::NoInsert);
     txtAdresse = new QLineEdit(fraCompetition);
     txtAdresse->setMaxLength(40);
-    dtpDate = selecteurDate(fraCompetition);
-    dtpReponse = selecteurDate(fraCompetition);
+    dtpDate = selecteurDate(m_services, fraCompetition);
+    dtpReponse = selecteurDate(m_services, fraCompetition);
     chkPasseport = new QCheckBox(QStringLiteral("Passeport Obligatoire"), fraCompetition);
     gc->addWidget(new QLabel(QStringLiteral("Compétition (lieu + année)"), fraCompetition), 0, 0);
     gc->addWidget(cboNom, 0, 1);
@@ -119,8 +119,8 @@ Form41::Form41(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
         if (!m_remplissage)
             sansErreurMoteur(m_services.dialogs, [&] { nomSaisi(t); });
     });
-    connect(dtpDate, &QDateEdit::dateChanged, this, [this] { dates(); });
-    connect(dtpReponse, &QDateEdit::dateChanged, this, [this] { dates(); });
+    connect(dtpDate, &ChampDate::dateChanged, this, [this] { dates(); });
+    connect(dtpReponse, &ChampDate::dateChanged, this, [this] { dates(); });
     connect(cmdEnregistrer, &QPushButton::clicked, this,
             [this] { sansErreurMoteur(m_services.dialogs, [this] { enregistrer(); }); });
 
@@ -191,12 +191,14 @@ void Form41::nouvelle()
     m_invitations.nouvelle();
 }
 
+// A name of a stored meet shows that meet; any other name (one being typed,
+// or shortened after a refusal) leaves the other boxes as they are.
 void Form41::nomSaisi(const QString& texte)
 {
-    m_remplissage = true;
-    videChamps();
-    m_remplissage = false;
     if (auto r = m_invitations.Charge_Invitation(texte)) {
+        m_remplissage = true;
+        videChamps();
+        m_remplissage = false;
         affiche(*r);
         mnuSupprimer->setEnabled(true);
         imprimable(true);

@@ -13,7 +13,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
@@ -26,6 +25,8 @@ struct Services;
 }
 
 namespace vako::gui {
+
+class ChampDate;
 
 class Form41 : public QMainWindow {
     Q_OBJECT
@@ -56,8 +57,8 @@ public:
     QGroupBox* fraCompetition = nullptr;
     QComboBox* cboNom = nullptr;
     QLineEdit* txtAdresse = nullptr;
-    QDateEdit* dtpDate = nullptr;
-    QDateEdit* dtpReponse = nullptr;
+    ChampDate* dtpDate = nullptr;
+    ChampDate* dtpReponse = nullptr;
     QCheckBox* chkPasseport = nullptr;
     QGroupBox* fraHoraires = nullptr;
     std::array<QLineEdit*, NbCategoriesRencontre> txtHoraires{};

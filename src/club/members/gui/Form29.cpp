@@ -9,13 +9,14 @@
 #include "club/db/cLass1.h"
 #include "club/members/ControleFiche.h"
 #include "club/members/ImpressionFiche.h"
+#include "club/members/gui/ChampDate.h"
 #include "club/members/gui/ListeDeroulante.h"
 #include "common/EngineErrors.h"
+#include "common/LicenceClub.h"
 #include "platform/dialogs/Services.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -40,6 +41,7 @@ const QString Form29::Caption = QStringLiteral("Fiche individuelle JUDOKA");
 namespace {
 
 constexpr int TabPersonnel = 0;
+constexpr int TabClub = 2;
 constexpr int TabCompetition = 3;
 
 QLineEdit* boite(int longueur)
@@ -83,7 +85,7 @@ void selectionneParId(QComboBox* c, int id)
 
 } // namespace
 
-Form29::Form29(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club, QWidget* parent)
+Form29::Form29(Services& services, OuvreBaseClub ouvre, ClubIdentity& club, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_ouvre(ouvre), m_club(club), m_fiches(services, ouvre)
 {
     setObjectName(QStringLiteral("Form29"));
@@ -179,9 +181,8 @@ QWidget* Form29::construitPersonnel()
     auto* fj = new QFormLayout(judoka);
     txtNom = boite(20);
     txtPrenom = boite(20);
-    dtpNaissance = new QDateEdit;
+    dtpNaissance = new ChampDate(m_services);
     dtpNaissance->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
-    dtpNaissance->setCalendarPopup(true);
     cboFamille = new ListeDeroulante;
     cboFamille->setEditable(true);
     cboFamille->setInsertPolicy(QComboBox::NoInsert);
@@ -304,9 +305,17 @@ QWidget* Form29::construitClub()
     auto* club = new QGroupBox(QStringLiteral("Club"));
     auto* fc = new QFormLayout(club);
     txtClub = lectureSeule(30);
-    txtLicenceClub = lectureSeule(8);
+    txtLicenceClub = lectureSeule(LongueurLicenceClub);
+    cmdLicenceClub = new QPushButton(QStringLiteral("Corriger..."));
+    cmdLicenceClub->setToolTip(QStringLiteral("Le n° de licence du club vient du « Numéro licenceFFJDA » de la "
+                                              "fenêtre de démarrage (%1 caractères au plus).")
+                                   .arg(LongueurLicenceClub));
+    connect(cmdLicenceClub, &QPushButton::clicked, this, [this] { action([this] { LicenceClub_Click(); }); });
+    auto* licenceClub = new QHBoxLayout;
+    licenceClub->addWidget(txtLicenceClub, 1);
+    licenceClub->addWidget(cmdLicenceClub);
     fc->addRow(QStringLiteral("Nom du club"), txtClub);
-    fc->addRow(QStringLiteral("N° de licence du club"), txtLicenceClub);
+    fc->addRow(QStringLiteral("N° de licence du club"), licenceClub);
     vbox->addWidget(club);
     vbox->addStretch();
 
@@ -362,9 +371,7 @@ QWidget* Form29::construitCeintures()
     for (int i = 0; i < NbCeinturesObtenues; ++i) {
         chkCeinture[i] = new QCheckBox(QStringLiteral("Obtenue"));
         chkCeinture[i]->setAccessibleName(ceintures[i].texte);
-        dtpCeinture[i] = new QDateEdit;
-        dtpCeinture[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        dtpCeinture[i]->setCalendarPopup(true);
+        dtpCeinture[i] = new ChampDate(m_services);
         dtpCeinture[i]->setVisible(false);
         grille->addWidget(new QLabel(ceintures[i].texte), i + 1, 0);
         grille->addWidget(chkCeinture[i], i + 1, 1);
@@ -576,13 +583,25 @@ void Form29::chargeTarifs()
 
 // ---- Search ------------------------------------------------------------------
 
-void Form29::quitteFiche()
+bool Form29::modifiee() const
 {
-    if (!SSTab1->isVisible())
-        return;
-    for (QPushButton* b : {cmdEnregistrer, cmdEnregistrerModifs}) {
-        if (b->isVisible() && m_services.dialogs.askYesNo(b->text() + QStringLiteral(" ?")))
-            Enregistrer_Click();
+    return SSTab1->isVisible() && m_mode != 3 && saisie() != m_vue;
+}
+
+bool Form29::quitteFiche()
+{
+    if (!modifiee())
+        return true;
+    switch (m_services.dialogs.message(QStringLiteral("Enregistrer les modifications ?"), MsgIcon::Question,
+                                       MsgButtons::YesNoCancel, Caption)) {
+    case MsgResult::Yes:
+        return Enregistrer_Click();
+    case MsgResult::No:
+        // Given up: the record on screen is left as it is.
+        m_vue = saisie();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -594,7 +613,8 @@ void Form29::montreBouton(QPushButton* visible)
 
 void Form29::VoirFiche_Click()
 {
-    quitteFiche();
+    if (!quitteFiche())
+        return;
     setWindowTitle(Caption);
     mnuImprimer->setEnabled(false);
     mnuSupprimer->setEnabled(false);
@@ -738,6 +758,7 @@ void Form29::remplit(const FicheJudoka& f)
     cboTarif->setEditText(f.desTarifs);
     montreTarif();
     m_chargement = false;
+    m_vue = saisie();
 }
 
 FicheJudoka Form29::saisie() const
@@ -798,7 +819,8 @@ void Form29::videChamps()
 
 void Form29::Nouveau_Click()
 {
-    quitteFiche();
+    if (!quitteFiche())
+        return;
     nouvelleFiche();
 }
 
@@ -815,9 +837,10 @@ void Form29::nouvelleFiche()
     montreBouton(cmdEnregistrer);
     videChamps();
     txtClub->setText(m_club.Nom_Club);
-    // The club's licence number for the members it registers: at most 8
-    // characters, else none (the save then refuses the record).
-    txtLicenceClub->setText(m_club.Licence_FFJDA.size() <= 8 ? m_club.Licence_FFJDA : QString());
+    // The club's licence number for the members it registers, else none:
+    // the save then says where it comes from and where to correct it.
+    txtLicenceClub->setText(refusLicenceClub(m_club.Licence_FFJDA).isEmpty() ? m_club.Licence_FFJDA.trimmed()
+                                                                              : QString());
     dtpNaissance->setDate(m_services.clock.today());
     m_numero = -1;
     m_famille = -1;
@@ -827,17 +850,63 @@ void Form29::nouvelleFiche()
     chargeCours();
     chargeTarifs();
     m_chargement = false;
+    m_vue = saisie();
     txtNom->setFocus();
 }
 
-void Form29::Enregistrer_Click()
+bool Form29::Enregistrer_Click()
 {
     FicheJudoka f = saisie();
-    m_fiches.enregistre(f, m_mode);
+    const bool enregistree = m_fiches.enregistre(f, m_mode);
     // The placeholders of the checks are shown as they are stored.
     txtTel->setText(f.ntel);
     txtPortable->setText(f.ntelp);
     txtPoids->setText(f.poids);
+    if (!enregistree) {
+        if (f.licenceClub.isEmpty()) {
+            // The message said where the number comes from: the place to
+            // correct it is shown.
+            SSTab1->setCurrentIndex(TabClub);
+            cmdLicenceClub->setFocus();
+        }
+        return false;
+    }
+    // A new record is now a stored one: the next save modifies it.
+    m_numero = f.Number;
+    m_mode = 1;
+    setWindowTitle(Caption + QStringLiteral(" #") + QString::number(m_numero));
+    montreBouton(cmdEnregistrerModifs);
+    mnuImprimer->setEnabled(true);
+    mnuSupprimer->setEnabled(true);
+    m_vue = saisie();
+    return true;
+}
+
+void Form29::LicenceClub_Click()
+{
+    Dialogs& ui = m_services.dialogs;
+    const QString titre = QStringLiteral("N° de licence du club");
+    const QString texte = ui.input(QStringLiteral("Numéro de licence FFJDA du club (%1 caractères au plus) :")
+                                       .arg(LongueurLicenceClub),
+                                   titre, m_club.Licence_FFJDA)
+                              .trimmed();
+    if (texte.isEmpty())
+        return;
+    if (const QString refus = refusLicenceClub(texte); !refus.isEmpty()) {
+        ui.inform(refus, MsgIcon::Exclamation, titre);
+        return;
+    }
+    txtLicenceClub->setText(texte);
+    if (texte == m_club.Licence_FFJDA)
+        return;
+    // Kept in the settings as the start-up window keeps it; in force for
+    // the run even when the file cannot be written.
+    if (!m_club.write(m_club.Nom_Club, m_club.Ville_Club, texte))
+        ui.inform(QStringLiteral("Le n° de licence du club n'a pas pu être enregistré dans les paramètres : il "
+                                 "sera utilisé jusqu'à la fermeture du logiciel."),
+                  MsgIcon::Exclamation, titre);
+    m_club.Licence_FFJDA = texte;
+    txtLicenceClub->setText(texte);
 }
 
 void Form29::Supprimer_Click()
@@ -871,6 +940,8 @@ void Form29::Imprimer_Click()
 
 void Form29::RemiseAZero_Click(RemiseAZero quoi)
 {
+    if (!quitteFiche())
+        return;
     SSTab1->hide();
     fraRecherche->hide();
     montreBouton(nullptr);
@@ -879,6 +950,12 @@ void Form29::RemiseAZero_Click(RemiseAZero quoi)
 
 void Form29::closeEvent(QCloseEvent* event)
 {
+    bool quitte = true;
+    action([&] { quitte = quitteFiche(); });
+    if (!quitte) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QMainWindow::closeEvent(event);
 }

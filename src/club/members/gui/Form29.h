@@ -14,7 +14,6 @@
 
 class QAction;
 class QCheckBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +29,7 @@ struct Services;
 
 namespace vako::gui {
 
+class ChampDate;
 class ListeDeroulante;
 
 class Form29 : public QMainWindow {
@@ -37,7 +37,7 @@ class Form29 : public QMainWindow {
 public:
     static const QString Caption;   // "Fiche individuelle JUDOKA"
 
-    Form29(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club, QWidget* parent = nullptr);
+    Form29(Services& services, OuvreBaseClub ouvre, ClubIdentity& club, QWidget* parent = nullptr);
     ~Form29() override;
 
     // The age category of a year of birth, empty when none matches: the
@@ -61,7 +61,7 @@ public:
     // "Personnel"
     QLineEdit* txtNom = nullptr;
     QLineEdit* txtPrenom = nullptr;
-    QDateEdit* dtpNaissance = nullptr;
+    ChampDate* dtpNaissance = nullptr;
     ListeDeroulante* cboFamille = nullptr;
     QPushButton* cmdFamilles = nullptr;    // "..."
     QLineEdit* txtAdresse = nullptr;
@@ -88,6 +88,7 @@ public:
     QPushButton* cmdCours = nullptr;       // "Nouveau"
     QLineEdit* txtClub = nullptr;
     QLineEdit* txtLicenceClub = nullptr;
+    QPushButton* cmdLicenceClub = nullptr; // "Corriger...": the club's number of the start-up
     // "Compétition"
     QLineEdit* txtLicence = nullptr;
     QCheckBox* chkResultats = nullptr;
@@ -96,7 +97,7 @@ public:
     QComboBox* cboCeinture = nullptr;
     // "Ceintures"
     std::array<QCheckBox*, NbCeinturesObtenues> chkCeinture{};
-    std::array<QDateEdit*, NbCeinturesObtenues> dtpCeinture{};
+    std::array<ChampDate*, NbCeinturesObtenues> dtpCeinture{};
 
     // ---- Search panel and buttons ---------------------------------------------
     QGroupBox* fraRecherche = nullptr;     // "Recherche Judoka"
@@ -120,7 +121,8 @@ public:
     void Supprimer_Click();
     void Imprimer_Click();
     void OK_Click();
-    void Enregistrer_Click();
+    // True when the record was saved.
+    bool Enregistrer_Click();
     void Effacer_Click();
     void RemiseAZero_Click(RemiseAZero quoi);
     // Shows the record of member `Number` as if looked up by his licence,
@@ -131,6 +133,12 @@ public:
     void Tarifs_Click();
     // The members without medical certificate, modal over the record.
     void SansCertificat_Click();
+    // The club's licence number of the run, corrected where the member
+    // record shows it (kept in the settings as the start-up does).
+    void LicenceClub_Click();
+
+    // The record on screen differs from what was loaded, started or saved.
+    bool modifiee() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,7 +153,10 @@ private:
     QWidget* construitCeintures();
     void construitRecherche(QWidget* parent);
 
-    void quitteFiche();
+    // Before the record on screen is left: "Enregistrer les modifications ?"
+    // when it holds unsaved changes. False when the user stays (Annuler, or
+    // a save refused).
+    bool quitteFiche();
     // An empty new record, whatever the screen held.
     void nouvelleFiche();
     void montreBouton(QPushButton* visible);
@@ -167,13 +178,14 @@ private:
 
     Services& m_services;
     OuvreBaseClub m_ouvre;
-    const ClubIdentity& m_club;
+    ClubIdentity& m_club;
     FichesJudokas m_fiches;
     int m_mode = 1;
     int m_numero = -1;
     int m_famille = -1;
     int m_cours = -1;
     bool m_chargement = false;   // a record is being shown: no reaction to typing
+    FicheJudoka m_vue;           // the record as loaded, started or saved
 };
 
 } // namespace vako::gui

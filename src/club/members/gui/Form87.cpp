@@ -21,7 +21,7 @@ namespace vako::gui {
 
 const QString Form87::Caption = QStringLiteral("Liste des Familles");
 
-Form87::Form87(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club, QWidget* parent)
+Form87::Form87(Services& services, OuvreBaseClub ouvre, ClubIdentity& club, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_ouvre(ouvre), m_club(club), m_familles(services, ouvre)
 {
     setObjectName(QStringLiteral("Form87"));

@@ -29,7 +29,7 @@ class Form87 : public QMainWindow {
 public:
     static const QString Caption;   // "Liste des Familles"
 
-    Form87(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club, QWidget* parent = nullptr);
+    Form87(Services& services, OuvreBaseClub ouvre, ClubIdentity& club, QWidget* parent = nullptr);
     ~Form87() override;
 
     QAction* mnuVoirFiche = nullptr;   // "Voir fiche"
@@ -78,7 +78,7 @@ private:
 
     Services& m_services;
     OuvreBaseClub m_ouvre;
-    const ClubIdentity& m_club;
+    ClubIdentity& m_club;
     FichesFamilles m_familles;
     int m_mode = 1;
     bool m_tailleNomLue = false;

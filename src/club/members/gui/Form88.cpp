@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace vako::gui {
 
@@ -280,20 +281,27 @@ void Form88::quitteDesignation()
     }
 }
 
+// A price box left: empty, or a number by the amounts' rule (a comma or a
+// point); the licence in whole euros.
 bool Form88::quittePrix(QLineEdit* e)
 {
-    QString permis = QStringLiteral(",");
+    const QString t = e->text();
+    bool bon = true;
     QString message = QStringLiteral("Ce prix n'est pas valide (ex prix valide : 10,35).");
-    if (e == txtDivers) {
-        permis = QStringLiteral(",-");
-        message = QStringLiteral("Ce prix n'est pas valide (ex prix valide : -10,35).");
-    } else if (e == txtEnveloppes) {
-        permis.clear();
+    if (e == txtEnveloppes) {
+        bon = seulement(t, QString());
         message = QStringLiteral("Ce nombre n'est pas valide.");
-    } else if (e != txtLicence && e != txtUnTri && e != txtDeuxTri && e != txtTroisTri) {
-        return true;
+    } else if (e == txtDivers) {
+        bon = t.isEmpty() || lireMontant(t, true).has_value();
+        message = QStringLiteral("Ce prix n'est pas valide (ex prix valide : -10,35).");
+    } else if (e == txtLicence) {
+        const std::optional<double> v = lireMontant(t);
+        bon = t.isEmpty() || (v && *v == std::floor(*v));
+        message = QStringLiteral("Ce prix n'est pas valide : la licence s'enregistre en euros entiers (ex : 25).");
+    } else if (e == txtUnTri || e == txtDeuxTri || e == txtTroisTri) {
+        bon = t.isEmpty() || lireMontant(t).has_value();
     }
-    if (seulement(e->text(), permis))
+    if (bon)
         return true;
     m_services.dialogs.message(message, MsgIcon::Exclamation);
     e->setFocus();
@@ -311,6 +319,7 @@ void Form88::Enregistrer_Click()
         m_mode = 2;
         m_ancienne = m_saisie.designation;
         txtDesignation->setText(m_saisie.designation);
+        m_services.dialogs.status(QStringLiteral("Tarif %1 enregistré.").arg(m_saisie.designation));
     }
 }
 

@@ -91,6 +91,8 @@ Form91::Form91(Services& services, OuvreBaseClub ouvre, QWidget* parent)
     connect(cmdCopierJudokas, &QPushButton::clicked, this, &Form91::Copy_judokas);
     connect(cmdCopierClubs, &QPushButton::clicked, this, &Form91::Copie_Clubs);
     connect(cmdCopierFamilles, &QPushButton::clicked, this, &Form91::Copie_Familles);
+    connect(cmdCopierTarifs, &QPushButton::clicked, this, &Form91::Copie_Tarifs);
+    connect(cmdCopierCours, &QPushButton::clicked, this, &Form91::Copie_Cours);
 }
 
 QWidget* Form91::construitClubs()
@@ -122,6 +124,7 @@ QWidget* Form91::construitJudokas()
     chkAdresse = case_(fraInfosJudoka, infos, "chkAdresse", "Adresse");
     fraAdresse = cadreAdresse(fraInfosJudoka, infos, chkAdresse, "fraAdresse");
     chkTelephone = case_(fraInfosJudoka, infos, "chkTelephone", "N° de téléphone");
+    chkPortable = case_(fraInfosJudoka, infos, "chkPortable", "N° de téléphone portable");
     chkEmail = case_(fraInfosJudoka, infos, "chkEmail", "e-mail");
     chkFamille = case_(fraInfosJudoka, infos, "chkFamille", "Famille");
     infos->addStretch();
@@ -184,6 +187,7 @@ QWidget* Form91::construitTarifs()
         chkTarifs[i]->setObjectName(QStringLiteral("chkTarifs%1").arg(i));
     }
     v->addStretch();
+    cmdCopierTarifs = boutonCopier(page, v, "cmdCopierTarifs");
     return page;
 }
 
@@ -198,6 +202,7 @@ QWidget* Form91::construitCours()
         chkCoursTab[i]->setObjectName(QStringLiteral("chkCoursTab%1").arg(i));
     }
     v->addStretch();
+    cmdCopierCours = boutonCopier(page, v, "cmdCopierCours");
     return page;
 }
 
@@ -211,6 +216,7 @@ ColonnesJudokas Form91::colonnesJudokas() const
     k.adresse = chkAdresse->isChecked();
     k.formatAdresse = fraAdresse.format();
     k.telephone = chkTelephone->isChecked();
+    k.portable = chkPortable->isChecked();
     k.email = chkEmail->isChecked();
     k.famille = chkFamille->isChecked();
     k.club = chkClub->isChecked();
@@ -253,6 +259,24 @@ ColonnesFamilles Form91::colonnesFamilles() const
     return k;
 }
 
+ColonnesTarifs Form91::colonnesTarifs() const
+{
+    ColonnesTarifs k;
+    bool* cases[] = {&k.designation, &k.licence, &k.unTri, &k.deuxTri, &k.troisTri, &k.enveloppes, &k.divers};
+    for (size_t i = 0; i < chkTarifs.size(); ++i)
+        *cases[i] = chkTarifs[i]->isChecked();
+    return k;
+}
+
+ColonnesCours Form91::colonnesCours() const
+{
+    ColonnesCours k;
+    bool* cases[] = {&k.designation, &k.duree, &k.categories, &k.horaires};
+    for (size_t i = 0; i < chkCoursTab.size(); ++i)
+        *cases[i] = chkCoursTab[i]->isChecked();
+    return k;
+}
+
 void Form91::Copy_judokas()
 {
     sansErreurMoteur(m_services.dialogs, [&] { vako::Copy_judokas(m_services.dialogs, m_ouvre, colonnesJudokas()); });
@@ -267,6 +291,16 @@ void Form91::Copie_Familles()
 {
     sansErreurMoteur(m_services.dialogs,
                      [&] { vako::Copie_Familles(m_services.dialogs, m_ouvre, colonnesFamilles()); });
+}
+
+void Form91::Copie_Tarifs()
+{
+    sansErreurMoteur(m_services.dialogs, [&] { vako::Copie_Tarifs(m_services.dialogs, m_ouvre, colonnesTarifs()); });
+}
+
+void Form91::Copie_Cours()
+{
+    sansErreurMoteur(m_services.dialogs, [&] { vako::Copie_Cours(m_services.dialogs, m_ouvre, colonnesCours()); });
 }
 
 } // namespace vako::gui

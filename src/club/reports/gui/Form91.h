@@ -1,8 +1,8 @@
 #pragma once
 // Form91 ("Copier"): the columns of the members, of the club directory or of
-// the families to put on the clipboard, one tab each with its "Copier"
-// button; the tabs "Tarifs" and "Cours" only hold boxes. The window reads
-// its boxes into the column choices and leaves the copy to CopieDonnees.
+// the families, of the tariffs or of the courses to put on the clipboard,
+// one tab each with its "Copier" button. The window reads its boxes into the
+// column choices and leaves the copy to CopieDonnees.
 
 #include "club/members/OuvreBaseClub.h"
 #include "club/reports/CopieDonnees.h"
@@ -59,6 +59,7 @@ public:
     QCheckBox* chkAdresse = nullptr;
     CadreAdresse fraAdresse;
     QCheckBox* chkTelephone = nullptr;        // "N° de téléphone"
+    QCheckBox* chkPortable = nullptr;         // "N° de téléphone portable"
     QCheckBox* chkEmail = nullptr;            // "e-mail"
     QCheckBox* chkFamille = nullptr;
     QGroupBox* fraInfoClub = nullptr;         // "Info Club"
@@ -87,18 +88,24 @@ public:
     QCheckBox* chkCotisationsEuros = nullptr; // "€"
     QPushButton* cmdCopierFamilles = nullptr;
 
-    // "Tarifs" and "Cours": boxes without a copy
+    // "Tarifs" and "Cours"
     std::array<QCheckBox*, 7> chkTarifs{};
+    QPushButton* cmdCopierTarifs = nullptr;
     std::array<QCheckBox*, 4> chkCoursTab{};
+    QPushButton* cmdCopierCours = nullptr;
 
     // The boxes of each tab as column choices.
     ColonnesJudokas colonnesJudokas() const;
     ColonnesClubs colonnesClubs() const;
     ColonnesFamilles colonnesFamilles() const;
+    ColonnesTarifs colonnesTarifs() const;
+    ColonnesCours colonnesCours() const;
 
     void Copy_judokas();
     void Copie_Clubs();
     void Copie_Familles();
+    void Copie_Tarifs();
+    void Copie_Cours();
 
 private:
     QWidget* construitClubs();

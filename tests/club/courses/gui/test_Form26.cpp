@@ -88,6 +88,7 @@ TEST_F(Form26Test, DesignationInCapitalsAndADuplicateIsEmptied)
     EXPECT_EQ(w->txtDesignation->text(), "JUDO D'EVEIL");
     w->cmdEnregistrer->click();
     EXPECT_EQ(compte("SELECT Count(*) FROM Cours"), 1);
+    EXPECT_EQ(ts.dialogs.statuses().last(), "Cours JUDO D'EVEIL enregistré.");
     w->mnuNouveau->trigger();
     focus(w->txtDesignation);
     type(w->txtDesignation, "Judo d'eveil");

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "club/members/gui/ChampDate.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,10 +100,65 @@ TEST_F(Form41Test, NewMeetSavedThenLoadedByTypingItsName)
     EXPECT_EQ(w->dateCompLettres, "Samedi  14 Aout  2027");
     EXPECT_EQ(w->dateRepLettres, "Dimanche  1 Aout  2027");
 
-    // One more letter: a new meet, the fields cleared.
+    // One more letter: a new meet, the boxes kept as typed.
     type(w->cboNom->lineEdit(), "X");
-    EXPECT_EQ(w->txtAdresse->text(), "");
+    EXPECT_EQ(w->txtAdresse->text(), "Gymnase Chantereyne");
     EXPECT_FALSE(w->mnuSupprimer->isEnabled());
+}
+
+// A name refused as too long is shortened: every other box stays, and the
+// meet is saved with them.
+TEST_F(Form41Test, ShorteningATooLongNameKeepsTheOtherBoxes)
+{
+    w->mnuNouvelle->trigger();
+    type(w->cboNom->lineEdit(), "Tournoi de Cherbourg 27");
+    type(w->txtAdresse, "Gymnase Chantereyne");
+    w->dtpDate->setDate(QDate(2027, 8, 14));
+    type(w->txtHoraires[1], "9h00");
+    w->optAutre->setChecked(true);
+    type(w->txtAutre, "Tournoi");
+    w->chkPasseport->setChecked(true);
+    w->cmdEnregistrer->click();
+    EXPECT_TRUE(ts.dialogs.lastMessage().contains("trop grand (23 pour un maximum de 20)"));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w->cboNom->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(w->cboNom->currentText(), "Tournoi de Cherbourg");
+    EXPECT_EQ(w->txtAdresse->text(), "Gymnase Chantereyne");
+    EXPECT_EQ(w->dtpDate->date(), QDate(2027, 8, 14));
+    EXPECT_EQ(w->txtHoraires[1]->text(), "9h00");
+    EXPECT_TRUE(w->optAutre->isChecked());
+    EXPECT_EQ(w->txtAutre->text(), "Tournoi");
+    EXPECT_TRUE(w->chkPasseport->isChecked());
+
+    w->cmdEnregistrer->click();
+    EXPECT_EQ(ts.dialogs.lastMessage(), "La compétition de TOURNOI DE CHERBOURG du 14/08/2027 a été enregistrée");
+    auto db = openClubDatabase();
+    auto rs = db->openRecordset("SELECT Lieu, Type_inv, heur_Poussinette FROM Invit_comp");
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->value(0).toString(), "Gymnase Chantereyne");
+    EXPECT_EQ(rs->value(1).toString(), "Tournoi");
+}
+
+// The meet's date is typed, year included, and shown in words once taken.
+TEST_F(Form41Test, MeetDateTypedWithItsYear)
+{
+    w->mnuNouvelle->trigger();
+    focus(w->dtpDate);
+    EXPECT_EQ(w->dtpDate->text(), "12/12/2026");
+    w->dtpDate->selectAll();
+    type(w->dtpDate, "14/8/2027");
+    QTest::keyClick(w->dtpDate, Qt::Key_Tab);
+    EXPECT_EQ(w->dtpDate->date(), QDate(2027, 8, 14));
+    EXPECT_EQ(w->dtpDate->text(), "samedi 14 août 2027");
+    EXPECT_EQ(w->dateCompLettres, "Samedi  14 Aout  2027");
+
+    focus(w->dtpReponse);
+    w->dtpReponse->selectAll();
+    type(w->dtpReponse, "01082027");
+    enter(w->dtpReponse);
+    EXPECT_EQ(w->dtpReponse->date(), QDate(2027, 8, 1));
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
 }
 
 TEST_F(Form41Test, EnterWalksThroughTheTimes)

@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "club/members/gui/ChampDate.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,7 +72,7 @@ struct Form29Test : MembersTest {
     // the member chosen on line `row` of `list` with Enter.
     void ouvre(QListWidget* list, int row)
     {
-        if (w->cmdEnregistrer->isVisible() || w->cmdEnregistrerModifs->isVisible())
+        if (w->modifiee())
             ts.dialogs << Answer::no();
         w->mnuVoirFiche->trigger();
         ASSERT_TRUE(w->fraRecherche->isVisible());
@@ -153,10 +153,15 @@ TEST_F(Form29Test, NewMemberEndToEnd)
     EXPECT_EQ(w->txtTel->text(), "0233000000");
     EXPECT_EQ(w->txtPoids->text(), "0");
 
-    // Still a new record: a second save finds the licence stored.
+    // Now a stored record: a second save modifies it.
+    EXPECT_EQ(w->windowTitle(), "Fiche individuelle JUDOKA #1");
+    EXPECT_EQ(w->numero(), 1);
+    EXPECT_FALSE(w->cmdEnregistrer->isVisible());
+    EXPECT_TRUE(w->cmdEnregistrerModifs->isVisible());
+    EXPECT_FALSE(w->modifiee());
     ts.dialogs.clear();
-    w->cmdEnregistrer->click();
-    EXPECT_EQ(ts.dialogs.shown().last().title, "Enregistrement impossible");
+    w->cmdEnregistrerModifs->click();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"les modifications de LI wei ont étées enregistrées avec succès"});
     EXPECT_EQ(compte("SELECT Count(*) FROM Judokas"), 1);
 
     // Found by each search list, loaded without any typing reaction.
@@ -279,16 +284,161 @@ TEST_F(Form29Test, ModifyDeleteAndPrint)
     EXPECT_EQ(w->windowTitle(), Form29::Caption);
 }
 
-TEST_F(Form29Test, LeavingARecordOffersToSaveIt)
+// Typed work is never dropped without a question: leaving a record with
+// unsaved changes asks "Enregistrer les modifications ?" (Oui / Non /
+// Annuler); an unchanged or saved record leaves without one.
+TEST_F(Form29Test, LeavingARecordWithChangesAsksOuiNonAnnuler)
 {
     w->mnuNouveau->trigger();
     ts.dialogs.clear();
-    ts.dialogs << Answer::yes();
+    w->mnuNouveau->trigger();          // nothing typed: no question
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+
+    type(w->txtNom, "martin");
+    EXPECT_TRUE(w->modifiee());
+    ts.dialogs << Answer::cancel();
     w->mnuVoirFiche->trigger();
-    // Yes ran the save, whose first check refused the empty record.
-    EXPECT_EQ(ts.dialogs.messages(), (QStringList{"Enregistrer ?", "Le nom du judoka n'est pas valide."}));
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Enregistrer les modifications ?"});
+    EXPECT_EQ(ts.dialogs.shown().last().buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(w->SSTab1->isVisible());
+    EXPECT_FALSE(w->fraRecherche->isVisible());
+    EXPECT_EQ(w->txtNom->text(), "martin");
+
+    // Oui runs the save; refused, the record stays on screen.
+    ts.dialogs.clear();
+    ts.dialogs << Answer::yes();
+    w->mnuNouveau->trigger();
+    EXPECT_EQ(ts.dialogs.messages(), (QStringList{"Enregistrer les modifications ?",
+                                                  "L'adresse n'est pas valide."}));
+    EXPECT_EQ(w->txtNom->text(), "martin");
+
+    // Non: the typing is given up.
+    ts.dialogs.clear();
+    ts.dialogs << Answer::no();
+    w->mnuVoirFiche->trigger();
     EXPECT_TRUE(w->fraRecherche->isVisible());
     EXPECT_EQ(w->mode(), 1);
+}
+
+TEST_F(Form29Test, ClosingWithChangesAsksAndAnnulerKeepsTheWindow)
+{
+    w->mnuNouveau->trigger();
+    type(w->txtPrenom, "paul");
+    ts.dialogs << Answer::cancel();
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txtPrenom->text(), "paul");
+    ts.dialogs << Answer::no();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(ts.dialogs.messages(), (QStringList{"Enregistrer les modifications ?", "Enregistrer les modifications ?"}));
+}
+
+// After a save, "Nouveau" leaves without a question and the saved member
+// is modified, never refused, by a second save.
+TEST_F(Form29Test, SavedRecordLeavesWithoutQuestionAndSavesAgain)
+{
+    saisitNouveau();
+    ts.dialogs.clear();
+    w->cmdEnregistrer->click();
+    ASSERT_EQ(w->numero(), 1);
+    w->txtPoids->setText("38");
+    ts.dialogs << Answer::yes();
+    w->mnuNouveau->trigger();
+    EXPECT_EQ(ts.dialogs.messages(), (QStringList{"les modifications de LI wei ont étées enregistrées avec succès",
+                                                  "Enregistrer les modifications ?",
+                                                  "les modifications de LI wei ont étées enregistrées avec succès"}));
+    EXPECT_EQ(champ(1, "poids").toInt(), 38);
+    EXPECT_EQ(compte("SELECT Count(*) FROM Judokas"), 1);
+    EXPECT_EQ(w->mode(), 2);
+    ts.dialogs.clear();
+    w->mnuVoirFiche->trigger();
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+}
+
+// Dates are typed as people type them; an impossible one is refused, the
+// box keeps the focus and the text, the date is not changed.
+TEST_F(Form29Test, DatesTypedAsPeopleTypeThem)
+{
+    w->mnuNouveau->trigger();
+    for (const char* texte : {"29/02/2012", "29022012", "29/2/12"}) {
+        SCOPED_TRACE(texte);
+        focus(w->dtpNaissance);
+        w->dtpNaissance->selectAll();
+        type(w->dtpNaissance, QString::fromUtf8(texte));
+        QTest::keyClick(w->dtpNaissance, Qt::Key_Tab);
+        EXPECT_EQ(w->dtpNaissance->date(), QDate(2012, 2, 29));
+        EXPECT_EQ(w->dtpNaissance->text(), "29 février 2012");
+        w->dtpNaissance->setDate(QDate(2010, 3, 5));
+    }
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+
+    focus(w->dtpNaissance);
+    w->dtpNaissance->selectAll();
+    type(w->dtpNaissance, "31/04/2011");
+    QTest::keyClick(w->dtpNaissance, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(ts.dialogs.messages(),
+              QStringList{"« 31/04/2011 » n'est pas une date valide. Tapez le jour, le mois et l'année, par exemple "
+                          "29/02/2012 ou 29022012."});
+    EXPECT_EQ(ts.dialogs.shown().last().icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(w->dtpNaissance->hasFocus());
+    EXPECT_EQ(w->dtpNaissance->text(), "31/04/2011");
+    EXPECT_EQ(w->dtpNaissance->date(), QDate(2010, 3, 5));
+
+    // A belt date the same way, with Enter.
+    w->SSTab1->setCurrentIndex(4);
+    w->chkCeinture[2]->click();
+    focus(w->dtpCeinture[2]);
+    w->dtpCeinture[2]->selectAll();
+    type(w->dtpCeinture[2], "21062019");
+    enter(w->dtpCeinture[2]);
+    EXPECT_EQ(w->dtpCeinture[2]->date(), QDate(2019, 6, 21));
+}
+
+// The club's number of the start-up, too long, leaves the box empty; the
+// save says where it comes from and opens the place to correct it, which
+// keeps the corrected number for the run and the settings.
+TEST_F(Form29Test, ClubNumberSaysWhereItComesFromAndIsCorrectedThere)
+{
+    club.Licence_FFJDA = "0559012345";
+    saisitNouveau();
+    EXPECT_EQ(w->txtLicenceClub->text(), "");
+    ts.dialogs.clear();
+    w->cmdEnregistrer->click();
+    ASSERT_EQ(ts.dialogs.messages().size(), 1);
+    EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Le n° du club n'est pas valide.\nLe n° de licence du club vient du "
+                                                    "« Numéro licenceFFJDA » de la fenêtre de démarrage"));
+    EXPECT_EQ(w->SSTab1->currentIndex(), 2);
+    EXPECT_TRUE(w->cmdLicenceClub->hasFocus());
+
+    ts.dialogs << Answer::input("0559012345");
+    w->cmdLicenceClub->click();
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Le n° de licence FFJDA du club compte 10 caractères pour un maximum de 8.");
+    EXPECT_EQ(w->txtLicenceClub->text(), "");
+    ts.dialogs << Answer::input("05590123");
+    w->cmdLicenceClub->click();
+    EXPECT_EQ(w->txtLicenceClub->text(), "05590123");
+    EXPECT_EQ(club.Licence_FFJDA, "05590123");
+    ClubIdentity relue;
+    relue.read();
+    EXPECT_EQ(relue.Licence_FFJDA, "05590123");
+
+    ts.dialogs.clear();
+    w->cmdEnregistrer->click();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"les modifications de LI wei ont étées enregistrées avec succès"});
+    EXPECT_EQ(champ(1, "n_licence_club").toString(), "05590123");
+}
+
+// "12, rue de l'Église" is a French address.
+TEST_F(Form29Test, AddressWithACommaIsSaved)
+{
+    saisitNouveau();
+    w->SSTab1->setCurrentIndex(0);
+    w->txtAdresse->setText("12, rue de l'Église");
+    ts.dialogs.clear();
+    w->cmdEnregistrer->click();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"les modifications de LI wei ont étées enregistrées avec succès"});
+    EXPECT_EQ(champ(1, "adresse_judoka").toString(), "12, rue de l'Église");
 }
 
 TEST_F(Form29Test, ResetFromTheMenu)
@@ -325,8 +475,7 @@ TEST_F(Form29Test, ChoosingInOneSearchListClearsTheOthers)
     enter(w->lstLicence);
     EXPECT_EQ(w->numero(), nb);
 
-    // Annuler hides the panel.
-    ts.dialogs << Answer::no();
+    // Annuler hides the panel (the record loaded was not changed).
     w->mnuVoirFiche->trigger();
     w->cmdAnnuler->click();
     EXPECT_FALSE(w->fraRecherche->isVisible());

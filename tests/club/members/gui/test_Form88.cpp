@@ -104,15 +104,28 @@ TEST_F(Form88Test, TarifAmenageStoredLoweredAndStableOverReloads)
     EXPECT_EQ(compte("SELECT un_tri FROM Tarifs WHERE Dés_tar = 'JEUNES'"), 45);
 }
 
+// Cents typed with a comma or a point are kept to the cent (fr_FR.UTF-8
+// too); the licence, kept in whole euros, refuses cents rather than rounding
+// them; the save is confirmed on the status line.
 TEST_F(Form88Test, LicenceInWholeEurosShownBackWithAComma)
 {
     saisit("jeunes");
     w->txtLicence->setText("25,50");
-    w->txtUnTri->setText("12,50");
+    w->txtUnTri->setText("75,50");
+    w->txtDeuxTri->setText("70.25");
     w->cmdEnregistrer->click();
+    EXPECT_EQ(ts.dialogs.lastMessage(),
+              "Le prix de la licence n'est pas valide. La licence s'enregistre en euros entiers.");
+    EXPECT_EQ(compte("SELECT Count(*) FROM Tarifs WHERE Dés_tar = 'JEUNES'"), 0);
+
+    w->txtLicence->setText("26");
+    w->cmdEnregistrer->click();
+    EXPECT_EQ(ts.dialogs.statuses().last(), "Tarif JEUNES enregistré.");
     modifie("JEUNES");
     EXPECT_EQ(w->txtLicence->text(), "26");
-    EXPECT_EQ(w->txtUnTri->text(), "12,5");
+    EXPECT_EQ(w->txtUnTri->text(), "75,5");
+    EXPECT_EQ(w->txtDeuxTri->text(), "70,25");
+    EXPECT_EQ(w->txtTotal->text(), "231,75");
 }
 
 TEST_F(Form88Test, DesignationInCapitalsAndDuplicateRefused)
@@ -131,20 +144,32 @@ TEST_F(Form88Test, DesignationInCapitalsAndDuplicateRefused)
 TEST_F(Form88Test, BadPriceOnLeavingTheBox)
 {
     saisit("x");
+    w->txtUnTri->setText("10,3,5");
+    leave(w->txtUnTri);
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Ce prix n'est pas valide (ex prix valide : 10,35).");
+    EXPECT_TRUE(w->txtUnTri->hasFocus());
+    w->txtUnTri->setText("10.35");
+    leave(w->txtUnTri);
+    EXPECT_FALSE(w->txtUnTri->hasFocus());
     w->txtLicence->setText("10.5");
     leave(w->txtLicence);
-    EXPECT_EQ(ts.dialogs.lastMessage(), "Ce prix n'est pas valide (ex prix valide : 10,35).");
+    EXPECT_EQ(ts.dialogs.lastMessage(), "Ce prix n'est pas valide : la licence s'enregistre en euros entiers (ex : 25).");
     EXPECT_TRUE(w->txtLicence->hasFocus());
 }
 
 TEST_F(Form88Test, UnreadableAmountUnticks)
 {
     saisit("x");
-    w->txtPTarifAmen->setText("5.5");
+    w->txtPTarifAmen->setText("5x");
     w->chkTarifAmen->click();
     EXPECT_EQ(ts.dialogs.lastMessage(), "Utiliser une , et non pas un .");
     EXPECT_FALSE(w->chkTarifAmen->isChecked());
     EXPECT_EQ(w->txtUnTri->text(), "50");
+    // A point is a decimal separator as well.
+    w->txtPTarifAmen->setText("5.5");
+    w->chkTarifAmen->click();
+    EXPECT_TRUE(w->chkTarifAmen->isChecked());
+    EXPECT_EQ(w->txtUnTri->text(), "44,5");
 }
 
 TEST_F(Form88Test, DeleteResetsItsMembers)

@@ -57,14 +57,15 @@ TEST_F(Form91Test, OpensOnJudokasWithNameAndFirstNameTicked)
         int boutons;
     } cas[] = {
         {0, {"Nom du Club", "Nom du Président", "Adresse", "N° de téléphone", "N° de licence du cllub"}, 1},
-        {1, {"Nom", "Prénom", "N° de licence", "Date de naissance", "Adresse", "N° de téléphone", "e-mail", "Famille",
+        {1, {"Nom", "Prénom", "N° de licence", "Date de naissance", "Adresse", "N° de téléphone",
+             "N° de téléphone portable", "e-mail", "Famille",
              "Club", "N° de licence du club", "Cours", "Certificat médical", "Tarif appliqué (Nmn)",
              "Tarif appliqué (Prix)", "€", "Règlement", "Poids", "Ceinture", "Demande des résultats",
              "Date des ceintures"}, 1},
         {2, {"Nom de la famille", "Prénom du chef de famille", "Adresse", "N° de téléphone", "Cotisations", "€"}, 1},
         {3, {"Désignation", "Prix licence", "1er Trimestre", "2nd Trimestre", "3eme Trimestre", "Nb Enveloppes",
-             "Divers"}, 0},
-        {4, {"Désignation", "Durée", "Catégories d'âge invitées au cours", "Horaires du cours"}, 0},
+             "Divers"}, 1},
+        {4, {"Désignation", "Durée", "Catégories d'âge invitées au cours", "Horaires du cours"}, 1},
     };
     for (const auto& c : cas) {
         const QList<QCheckBox*> cases = onglet(c.onglet)->findChildren<QCheckBox*>();
@@ -129,6 +130,45 @@ TEST_F(Form91Test, MembersCopiedWithTheBoxesTicked)
                   + ligneCopiee("", QStringList{"AAA", "", "", "", "", "", "", "", "", "", "", "01/09/2015"} + tirets)
                   + ligneCopiee("", QStringList{"DU PONT", "1 rue Haute", "", "50100", "CHERBOURG", "", "", "", "", "", "",
                                           "-"} + tirets));
+}
+
+// The mobile telephone has its own column.
+TEST_F(Form91Test, MobilePhoneColumn)
+{
+    judoka("LI", "wei", {{"ntel", "0233000000"}, {"ntelp", "0600000000"}});
+    w->chkTelephone->click();
+    w->chkPortable->click();
+    w->cmdCopierJudokas->click();
+    EXPECT_EQ(ts.dialogs.clipboard().value(0),
+              ligneCopiee("Judokas", {"Nom", "Prénom", "N° téléphone", "N° téléphone portable"})
+                  + ligneCopiee("", {"LI", "wei", "0233000000", "0600000000"}));
+}
+
+// The tabs "Tarifs" and "Cours" copy their tables with the boxes ticked.
+TEST_F(Form91Test, TariffsAndCoursesCopied)
+{
+    w->SSTab1->setCurrentIndex(3);
+    for (int i : {0, 1, 2, 5})
+        w->chkTarifs[i]->click();
+    w->cmdCopierTarifs->click();
+    EXPECT_EQ(ts.dialogs.clipboard().value(0),
+              ligneCopiee("", {"Désignation", "Prix licence", "1er Trimestre", "Nb Enveloppes"})
+                  + ligneCopiee("", {"Adulte", "40", "80", "4"}) + ligneCopiee("", {"Enfant", "40", "55,5", "4"})
+                  + ligneCopiee("", {"L'ÉTÉ", "40", "40", "3"}) + ligneCopiee("", {"Mini", "0", "0,1", "1"}));
+    EXPECT_EQ(ts.dialogs.lastMessage(), CopieDonnees::MessageFait);
+
+    openClubDatabase()->execute("UPDATE cours SET Baby = -1, Poussin = -1, Lundi = -1, heur_Lundi = '18h00', "
+                                "[durée_Lundi] = '1h30', Mercredi = -1, heur_Mercredi = '17h30', "
+                                "[durée_Mercredi] = '1h' WHERE n = 1");
+    w->SSTab1->setCurrentIndex(4);
+    for (QCheckBox* c : w->chkCoursTab)
+        c->click();
+    w->cmdCopierCours->click();
+    EXPECT_EQ(ts.dialogs.clipboard().value(1),
+              ligneCopiee("", {"Désignation", "Durée", "Catégories d'âge invitées au cours", "Horaires du cours"})
+                  + ligneCopiee("", {"Adultes", "", "", ""})
+                  + ligneCopiee("", {"Baby judo", "Lundi 1h30, Mercredi 1h", "Baby, Poussin",
+                                     "Lundi 18h00, Mercredi 17h30"}));
 }
 
 TEST_F(Form91Test, FamilyDuesWithAndWithoutEuros)

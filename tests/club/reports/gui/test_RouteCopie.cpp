@@ -14,7 +14,7 @@
 #include "platform/print/PdfPrinter.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "club/members/gui/ChampDate.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
