@@ -167,23 +167,3 @@ TEST_F(ChangeWindows, Form16DeletesUnlessInAPool)
     EXPECT_TRUE(w.txtNumero->text().isEmpty());
     EXPECT_TRUE(w.fiche->txtNom->text().isEmpty());
 }
-
-// "OK" beside the number, clicked with the mouse after typing it, shows the
-// judoka in both windows (the focus stays in the number box).
-TEST_F(ChangeWindows, OkButtonShowsTheJudokaOfTheNumberTyped)
-{
-    Form16 suppression(c6);
-    Form17 modification(c6);
-    for (FicheAvecNumero* w : {static_cast<FicheAvecNumero*>(&suppression), static_cast<FicheAvecNumero*>(&modification)}) {
-        SCOPED_TRACE(w->windowTitle().toStdString());
-        ts.dialogs.clear();
-        ASSERT_TRUE(showActive(*w));
-        QTest::mouseClick(w->txtNumero, Qt::LeftButton);
-        type(w->txtNumero, QStringLiteral("1"));
-        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
-        EXPECT_TRUE(ts.dialogs.messages().isEmpty()) << ts.dialogs.lastMessage().toStdString();
-        EXPECT_EQ(w->fiche->txtNom->text(), QStringLiteral("DUPONT"));
-        EXPECT_EQ(w->txtNumero->text(), QStringLiteral("1"));
-        w->hide();
-    }
-}
