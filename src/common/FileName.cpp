@@ -42,13 +42,18 @@ NomFichier nomFichierAvecExtension(const QString& chosen, const QString& extenti
     }
     const QString dotExt = QLatin1Char('.') + ext;
     const QString typed = name.endsWith(dotExt, Qt::CaseInsensitive) ? name : name + dotExt;
-    name = name.toLower();
-    name.remove(dotExt);
-    if (chosen.isEmpty() || name.isEmpty())
-        return {folder + name + dotExt, true};
-    const QString lowered = name + dotExt;
+    // The name with exactly one extension, in the case typed...
+    QString keep = name;
+    keep.remove(dotExt, Qt::CaseInsensitive);
+    if (chosen.isEmpty() || keep.isEmpty())
+        return {folder + keep + dotExt, true};
+    keep += dotExt;
+    // ... and as the lower-casing file systems of the system's origin would
+    // name it, which an existing file may bear.
+    const QString lowered = keep.toLower();
     const QString existing = fichierExistant(folder, lowered, typed);
-    return {folder + (existing.isEmpty() ? lowered : existing), false};
+    // A new file keeps the name as the user typed it.
+    return {folder + (existing.isEmpty() ? keep : existing), false};
 }
 
 } // namespace vako

@@ -2,9 +2,10 @@
 // The name rule of the program's file dialog. The file system is
 // case-sensitive: when a file of the chosen folder matches the chosen name
 // (with its one extension) without regard to case, that file is taken
-// under its own name; only a name that matches no file is lower-cased.
-// The folders always keep their case.
-//   "/Data/Tournoi.CMP", no such file    -> "/Data/tournoi.cmp"
+// under its own name; a name that matches no file (a file to create) keeps
+// the case typed. The extension is written once, in small letters; the
+// folders always keep their case.
+//   "/Data/Tournoi.CMP", no such file    -> "/Data/Tournoi.cmp"
 //   "/Data/tournoi", "/Data/Tournoi.CMP" exists -> "/Data/Tournoi.CMP"
 
 #include <QString>

@@ -12,7 +12,7 @@ using namespace vako;
 
 namespace {
 
-TEST(FileName, LowerCaseNameWithExactlyOneExtension)
+TEST(FileName, NameAsTypedWithExactlyOneExtension)
 {
     struct Case {
         const char* chosen;
@@ -21,10 +21,11 @@ TEST(FileName, LowerCaseNameWithExactlyOneExtension)
         bool vide;
     };
     const Case cases[] = {
-        {"/Data/Tournoi.CMP", "cmp", "/Data/tournoi.cmp", false},
-        {"/Data/Essai", "CMP", "/Data/essai.cmp", false},
+        {"/Data/Tournoi.CMP", "cmp", "/Data/Tournoi.cmp", false},
+        {"/Data/Essai", "CMP", "/Data/Essai.cmp", false},
         {"/Data/a.cmp.cmp", "cmp", "/Data/a.cmp", false},
-        {"Liste.TXT", "txt", "liste.txt", false},
+        {"Liste.TXT", "txt", "Liste.txt", false},
+        {"/Data/Tournoi de Noël 2026.cmp", "cmp", "/Data/Tournoi de Noël 2026.cmp", false},
         {"/Data/.cmp", "cmp", "/Data/.cmp", true},
         {"", "cmp", ".cmp", true},
     };
@@ -37,7 +38,7 @@ TEST(FileName, LowerCaseNameWithExactlyOneExtension)
 
 // On a case-sensitive file system, a file that matches the chosen name
 // without regard to case is the file the user meant: it is taken under its
-// own name. Only a name that matches no file is lower-cased.
+// own name. A name that matches no file keeps the case typed.
 TEST(FileName, ExistingFileIsTakenUnderItsOwnName)
 {
     struct Case {
@@ -48,17 +49,18 @@ TEST(FileName, ExistingFileIsTakenUnderItsOwnName)
     const Case cases[] = {
         {"Coupe Régionale.CMP", "Coupe Régionale.CMP", "Coupe Régionale.CMP"},
         {"Coupe Régionale.CMP", "coupe régionale", "Coupe Régionale.CMP"},
-        {"", "Coupe Régionale.CMP", "coupe régionale.cmp"},
+        {"", "Coupe Régionale.CMP", "Coupe Régionale.cmp"},
         {"a.b.Cmp", "a.b.Cmp", "a.b.Cmp"},
         {"a.b.Cmp", "A.B", "a.b.Cmp"},
         {"", "a.b.Cmp", "a.b.cmp"},
+        {"", "A.B", "A.B.cmp"},
         {"Tournoi.cmp", "tournoi", "Tournoi.cmp"},
         {"", "tournoi", "tournoi.cmp"},
         {"tournoi.cmp", "TOURNOI.cmp", "tournoi.cmp"},
         {"TOURNOI.cmp", "TOURNOI.cmp", "TOURNOI.cmp"},
-        {"", "TOURNOI.cmp", "tournoi.cmp"},
+        {"", "TOURNOI.cmp", "TOURNOI.cmp"},
         {"Tournoi.CMP.cmp", "tournoi.cmp.CMP", "Tournoi.CMP.cmp"},
-        {"", "Tournoi.CMP.cmp", "tournoi.cmp"},
+        {"", "Tournoi.CMP.cmp", "Tournoi.cmp"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -74,13 +76,13 @@ TEST(FileName, ExistingFileIsTakenUnderItsOwnName)
     }
 }
 
-// A folder of the matching name is no file: the name is lower-cased.
+// A folder of the matching name is no file: the name stays as typed.
 TEST(FileName, FolderOfThatNameIsNotTaken)
 {
     const QString folder = test::testRoot() + QLatin1Char('/');
-    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("Tournoi.cmp")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("TOURNOI.cmp")));
     EXPECT_EQ(nomFichierAvecExtension(folder + QStringLiteral("Tournoi"), QStringLiteral("cmp")).chemin,
-              folder + QStringLiteral("tournoi.cmp"));
+              folder + QStringLiteral("Tournoi.cmp"));
 }
 
 } // namespace

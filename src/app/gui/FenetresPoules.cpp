@@ -5,6 +5,7 @@
 #include "competition/pools/Class9.h"
 #include "competition/pools/gui/Form19.h"
 #include "competition/pools/gui/Form24.h"
+#include "competition/pools/gui/ImprimerFeuilles.h"
 #include "platform/dialogs/Services.h"
 
 namespace vako::gui {
@@ -49,6 +50,12 @@ void ouvreGestionTableaux(MDIForm1& mdi)
         return;
     }
     ouvreUneFois<Form24>(mdi);
+}
+
+void imprimeToutesLesFeuilles(MDIForm1& mdi)
+{
+    ImprimerFeuilles fenetre(mdi.Classe6, mdi.Session.Poules);
+    mdi.runModal(fenetre);
 }
 
 void ouvreParametresPoules(MDIForm1& mdi)

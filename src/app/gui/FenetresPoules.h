@@ -1,6 +1,6 @@
 #pragma once
 // The competition window's menu items of the tables and pools: "&Tableaux" ›
-// "Nouveau", "Gestion" and "Paramètres", and "&Outils" › "Raz base de
+// "Nouveau", "Gestion", "Imprimer toutes les feuilles" and "Paramètres", and "&Outils" › "Raz base de
 // registres".
 
 #include "competition/entries/PoolScreens.h"
@@ -24,6 +24,7 @@ private:
 void ouvreNouvellePoule(MDIForm1& mdi);      // Form19, once
 void ouvreGestionTableaux(MDIForm1& mdi);    // Form24, once
 void ouvreParametresPoules(MDIForm1& mdi);   // Form103, modal
+void imprimeToutesLesFeuilles(MDIForm1& mdi); // "Imprimer toutes les feuilles", modal
 void razBaseRegistres(MDIForm1& mdi);        // every pool parameter back to its default
 
 } // namespace vako::gui

@@ -4,6 +4,7 @@
 #include "app/gui/FenetresJudokas.h"
 #include "app/gui/FenetresPoules.h"
 #include "app/gui/FenetresReferences.h"
+#include "common/EngineErrors.h"
 #include "competition/pools/Class9.h"
 #include "competition/pools/gui/tstimpr.h"
 #include "platform/dialogs/Services.h"
@@ -90,6 +91,8 @@ void MDIForm1::buildMenus()
     mnuTableaux = bar->addMenu(QStringLiteral("&Tableaux"));
     mnuTableauxNouveau = item(mnuTableaux, QStringLiteral("Nouveau"), &MDIForm1::mnuTableauxNouveau_Click);
     mnuTableauxGestion = item(mnuTableaux, QStringLiteral("Gestion"), &MDIForm1::mnuTableauxGestion_Click);
+    mnuTableauxImprimerTout = item(mnuTableaux, QStringLiteral("Imprimer toutes les feuilles"),
+                                   &MDIForm1::mnuTableauxImprimerTout_Click);
     mnuTableauxParametres = item(mnuTableaux, QStringLiteral("Paramètres"), &MDIForm1::mnuTableauxParametres_Click);
 
     mnuClubs = bar->addMenu(QStringLiteral("&Clubs"));
@@ -133,9 +136,17 @@ void MDIForm1::Active_menus(bool enabled)
 void MDIForm1::Ferme_pages()
 {
     // Every child window works on the competition just closed, and so does
-    // the pool view.
+    // the pool view (its ranks were settled before the file closed).
     mdiArea->closeAllSubWindows();
+    m_poulesForm->Oublie_Saisie();
     m_vuePoules->fermeVue();
+}
+
+bool MDIForm1::Quitte_Saisies()
+{
+    bool quitte = true;
+    sansErreurMoteur(m_services.dialogs, [&] { quitte = m_poulesForm->Quitte_Saisie(); });
+    return quitte;
 }
 
 // ---- Child windows ---------------------------------------------------------------
@@ -176,6 +187,9 @@ int MDIForm1::runModal(QDialog& dialog)
 void MDIForm1::Fermer_Fin_Programme()
 {
     m_ending = true;
+    // The program ends in any case: the ranks typed are saved or dropped.
+    if (Classe6.isOpen())
+        sansErreurMoteur(m_services.dialogs, [&] { m_poulesForm->Quitte_Saisie(false); });
     Classe6.Ferme_Base();
     close();
     m_ending = false;
@@ -289,6 +303,11 @@ void MDIForm1::mnuTableauxNouveau_Click()
 void MDIForm1::mnuTableauxGestion_Click()
 {
     ouvreGestionTableaux(*this);
+}
+
+void MDIForm1::mnuTableauxImprimerTout_Click()
+{
+    imprimeToutesLesFeuilles(*this);
 }
 
 void MDIForm1::mnuTableauxParametres_Click()

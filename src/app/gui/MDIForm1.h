@@ -54,6 +54,7 @@ public:
     QString caption() const override;
     void Active_menus(bool enabled) override;
     void Ferme_pages() override;
+    bool Quitte_Saisies() override;
 
     // ---- Child windows --------------------------------------------------------
     // Shows `window` as a child window of the competition window (deleted
@@ -110,6 +111,7 @@ public:
     QMenu* mnuTableaux = nullptr;
     QAction* mnuTableauxNouveau = nullptr;
     QAction* mnuTableauxGestion = nullptr;
+    QAction* mnuTableauxImprimerTout = nullptr;
     QAction* mnuTableauxParametres = nullptr;
 
     QMenu* mnuClubs = nullptr;
@@ -144,6 +146,7 @@ public slots:
 
     void mnuTableauxNouveau_Click();          // Form19
     void mnuTableauxGestion_Click();          // Form24
+    void mnuTableauxImprimerTout_Click();     // every pool sheet in one document
     void mnuTableauxParametres_Click();       // pool-creation parameters
 
     void mnuClubsGestion_Click();             // Form2

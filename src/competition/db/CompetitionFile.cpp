@@ -249,6 +249,8 @@ bool CompetitionFile::Fermer()
     }
     if (!m_services.dialogs.askYesNo(QStringLiteral("Fermer la compétition %1 ?").arg(Opened_comp)))
         return false;
+    if (m_window && !m_window->Quitte_Saisies())
+        return false;
     Ferme_Base();
     return true;
 }

@@ -116,7 +116,7 @@ TextRows Geography::Liste_Clubs_fct_District(int id)
          !rs->eof(); rs->moveNext())
         rows << TextRow{fieldText(*rs, QStringLiteral("C_ID")),
                         nameCase(fieldText(*rs, QStringLiteral("C_Nom"))),
-                        nameCase(fieldText(*rs, QStringLiteral("C_Nomc"))),
+                        fieldText(*rs, QStringLiteral("C_Nomc")),
                         fieldText(*rs, QStringLiteral("C_Num_licence")),
                         fieldText(*rs, QStringLiteral("C_Nom_resp")),
                         fieldFlag(*rs, QStringLiteral("C_Present"))};
@@ -156,7 +156,7 @@ TextRows Geography::Cherche_Club_Tous()
         const Departement dep = places.departements.value(idDep);
         rows << TextRow{fieldText(*rs, QStringLiteral("C_ID")),
                         nameCase(fieldText(*rs, QStringLiteral("C_Nom"))),
-                        fieldText(*rs, QStringLiteral("C_Nomc")).toLower(),
+                        fieldText(*rs, QStringLiteral("C_Nomc")),
                         fieldText(*rs, QStringLiteral("C_Nom_resp")),
                         QString::number(idDep),
                         nameCase(dep.nom),
@@ -205,7 +205,7 @@ TextRow Geography::Cherche_Club(int id)
         return TextRow(8);
     return {fieldText(*rs, QStringLiteral("C_ID")),
             nameCase(fieldText(*rs, QStringLiteral("C_Nom"))),
-            fieldText(*rs, QStringLiteral("C_Nomc")).toLower(),
+            fieldText(*rs, QStringLiteral("C_Nomc")),
             fieldText(*rs, QStringLiteral("C_Nom_resp")),
             fieldText(*rs, QStringLiteral("C_Depart")),
             fieldText(*rs, QStringLiteral("C_District")),
@@ -427,7 +427,8 @@ void Geography::ecritClub(dao::Recordset& rs, const QString& nom, const QString&
                           const QString& resp, bool present, int id_district)
 {
     rs.setValue(QStringLiteral("C_Nom"), nameCase(nom));
-    rs.setValue(QStringLiteral("C_Nomc"), nameCase(nom_court));
+    // The short name is the club's own sign ("JLCR"): kept as typed.
+    rs.setValue(QStringLiteral("C_Nomc"), nom_court);
     rs.setValue(QStringLiteral("C_Nom_resp"), resp);
     rs.setValue(QStringLiteral("C_Num_licence"), num_lice);
     rs.setValue(QStringLiteral("C_District"), id_district);

@@ -156,11 +156,14 @@ QString FaultLines::text(const QString& title) const
     return t;
 }
 
+const QString NomFichierModele = QStringLiteral("modele_judokas.txt");
+
 bool ImportFaults::isEmpty() const
 {
     return nomPrenom.isEmpty() && club.isEmpty() && categorieVide.isEmpty() && categorieInconnue.isEmpty()
         && categoriePoids.isEmpty() && ceinture.isEmpty() && controle.isEmpty()
-        && sexeInconnu.isEmpty() && sexeIndetermine.isEmpty();
+        && sexeInconnu.isEmpty() && sexeIndetermine.isEmpty() && poidsHorsLimites.isEmpty()
+        && poidsNulPresent.isEmpty();
 }
 
 QString ImportFaults::message() const
@@ -184,6 +187,14 @@ QString ImportFaults::message() const
     if (!sexeIndetermine.isEmpty())
         text += sexeIndetermine.text(QStringLiteral("Sexe impossible à déterminer (catégorie de même nom pour les filles et "
                                                     "les garçons), ligne(s) :"))
+              + QChar(u'\n')
+              + QStringLiteral("Pour ces lignes, ajoutez au fichier une colonne titrée « sexe » (M ou F), comme dans "
+                               "le fichier modèle %1.\n")
+                    .arg(NomFichierModele);
+    if (!poidsHorsLimites.isEmpty())
+        text += poidsHorsLimites.text(QStringLiteral("Poids hors limites en ligne(s) :")) + QChar(u'\n');
+    if (!poidsNulPresent.isEmpty())
+        text += poidsNulPresent.text(QStringLiteral("Poids à 0 pour un judoka importé présent en ligne(s) :"))
               + QChar(u'\n');
     return text;
 }

@@ -77,12 +77,18 @@ struct ImportFaults {
     FaultLines controle;   // a control character in a name
     FaultLines sexeInconnu;       // a "sexe" cell that names no sex
     FaultLines sexeIndetermine;   // no sex given, category name used by both
+    FaultLines poidsHorsLimites;  // a weight outside the limits of the settings
+    FaultLines poidsNulPresent;   // weight 0 (not known) for a judoka imported present
 
     bool isEmpty() const;
     // The six lists, one a line (an empty list leaves an empty line), then
-    // the control characters and the sex faults when there are any.
+    // the control characters, the sex faults (with how to mend the file)
+    // and the weight faults when there are any.
     QString message() const;
 };
+
+// The model of a judoka list the import window offers, in the program folder.
+extern const QString NomFichierModele;
 
 // A judoka list is far smaller than this: a larger file is refused unread.
 inline constexpr qint64 MaxImportFileBytes = 20 * 1024 * 1024;

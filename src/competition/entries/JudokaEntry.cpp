@@ -2,6 +2,7 @@
 
 #include "common/NameCase.h"
 #include "competition/entries/LicenceNumber.h"
+#include "competition/entries/NameSimilarity.h"
 #include "platform/db/Recordset.h"
 
 namespace vako {
@@ -54,12 +55,14 @@ std::optional<JudokaDoublon> chercheDoublon(dao::Database& db, const QString& no
         if (!rs->eof())
             return lireDoublon(*rs, true);
     }
-    // Surnames are stored in capitals; first names are compared here.
-    const QString prenomMaj = prenom.toUpper();
-    auto rs = db.openRecordset(kColumns + QStringLiteral(" WHERE J_nom = ? ORDER BY J_nom, J_ID"),
-                               {nom.toUpper()});
+    // Names are compared without regard to case and accents, which the
+    // engine does not do: every judoka is read, in one query.
+    const QString cleNom = cleDeNom(nom);
+    const QString clePrenom = cleDeNom(prenom);
+    auto rs = db.openRecordset(kColumns + QStringLiteral(" ORDER BY J_nom, J_ID"));
     for (; !rs->eof(); rs->moveNext()) {
-        if (rs->value(QStringLiteral("J_Prenom")).toString().toUpper() == prenomMaj)
+        if (cleDeNom(rs->value(QStringLiteral("J_nom")).toString()) == cleNom
+            && cleDeNom(rs->value(QStringLiteral("J_Prenom")).toString()) == clePrenom)
             return lireDoublon(*rs, false);
     }
     return std::nullopt;
@@ -67,7 +70,7 @@ std::optional<JudokaDoublon> chercheDoublon(dao::Database& db, const QString& no
 
 QString DoublonsConnus::cleNoms(const QString& nom, const QString& prenom)
 {
-    return nom.toUpper() + QChar(u'\t') + prenom.toUpper();
+    return cleDeNom(nom) + QChar(u'\t') + cleDeNom(prenom);
 }
 
 void DoublonsConnus::charge(dao::Database& db)

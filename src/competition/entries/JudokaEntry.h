@@ -45,7 +45,8 @@ bool sansLicence(const QString& licence);
 
 // The judoka that a new one would duplicate: one of the same licence number
 // (never for "#INCONNUE#") when there is one, else the first, by surname,
-// of the same surname and first name (compared in capitals).
+// of the same surname and first name (compared without regard to case and
+// accents).
 std::optional<JudokaDoublon> chercheDoublon(dao::Database& db, const QString& nom,
                                             const QString& prenom, const QString& licence);
 

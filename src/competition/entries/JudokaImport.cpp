@@ -4,6 +4,7 @@
 #include "competition/entries/CompetitionEntries.h"
 #include "competition/entries/JudokaEntry.h"
 #include "competition/entries/LicenceNumber.h"
+#include "competition/entries/WeightLimits.h"
 #include "competition/entries/WeightText.h"
 #include "platform/db/Database.h"
 #include "settings/TextFiles.h"
@@ -115,9 +116,10 @@ const JudokaImport::Club* JudokaImport::club(const QString& cell) const
 
 // ---- Check -------------------------------------------------------------------------
 
-ImportFaults JudokaImport::verifie(const ImportTable& table, const ImportColumns& cols) const
+ImportFaults JudokaImport::verifie(const ImportTable& table, const ImportColumns& cols, bool presents) const
 {
     ImportFaults f;
+    const LimitesPoids limites = LimitesPoids::lire();
     table.forEachRow(cols, [&](const ImportRow& r) {
         const int line = r.line;
         if (r.nom.isEmpty() && r.prenom.isEmpty())
@@ -146,8 +148,15 @@ ImportFaults JudokaImport::verifie(const ImportTable& table, const ImportColumns
 
         // A weight that is not a number (empty, two separators) is refused
         // with the faulty characters rather than stopping the import.
-        if (!poidsCaracteresValides(r.poids) || !lirePoids(r.poids))
+        const std::optional<float> poids = poidsCaracteresValides(r.poids) ? lirePoids(r.poids) : std::nullopt;
+        if (!poids)
             f.categoriePoids.add(line);
+        // The entry's rules: 0 is a weight not known yet, which a present
+        // judoka cannot have; any other weight lies within the limits.
+        else if (*poids == 0 && presents)
+            f.poidsNulPresent.add(line);
+        else if (*poids != 0 && !limites.contient(*poids))
+            f.poidsHorsLimites.add(line);
 
         if (cols.club >= 0 && !club(r.club))
             f.club.add(line);
@@ -306,7 +315,7 @@ void importerFichierJudokas(CompetitionEntries& c6, int nbClubs, int club, bool 
         ImportFaults faults;
         {
             BusyCursor busy(ui);
-            faults = import.verifie(table, cols);
+            faults = import.verifie(table, cols, presents);
         }
         if (!faults.isEmpty()) {
             ui.message(faults.message(), MsgIcon::Exclamation, MsgButtons::Ok, QStringLiteral("Vako.exe"));
@@ -330,7 +339,7 @@ QString ouvrirFichierModele(CompetitionEntries& c6)
 {
     initModelResource();
     const QString folder = ProgramFolders::program();
-    const QString path = folder + QStringLiteral("/modele_judokas.txt");
+    const QString path = folder + QLatin1Char('/') + NomFichierModele;
     if (!QFile::exists(path)) {
         QDir().mkpath(folder);
         if (!QFile::copy(QStringLiteral(":/entries/modele_judokas.txt"), path)) {

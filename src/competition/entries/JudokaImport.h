@@ -23,7 +23,8 @@ public:
 
     // Checks every line from line 2 whose surname or first name is given.
     // Names may not hold control characters (a NUL, a vertical tab...).
-    ImportFaults verifie(const ImportTable& table, const ImportColumns& cols) const;
+    // `presents`: the judokas are to be imported present.
+    ImportFaults verifie(const ImportTable& table, const ImportColumns& cols, bool presents = false) const;
 
     // Adds the judokas of a checked table, in file order, through the
     // duplicate checks of the judoka entry; returns how many were added.

@@ -33,6 +33,18 @@ QString normaliseNom(const QString& text)
     return out;
 }
 
+QString cleDeNom(const QString& text)
+{
+    // The accents are the marks of the decomposed letters.
+    const QString decompose = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decompose.size());
+    for (QChar c : decompose)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
+    return out.toCaseFolded();
+}
+
 float ressemblance(const QString& typed, const QString& stored)
 {
     if (typed.isEmpty())

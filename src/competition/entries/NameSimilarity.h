@@ -11,6 +11,10 @@ namespace vako {
 // " ", "-" and "_"; every other character is kept.
 QString normaliseNom(const QString& text);
 
+// The key two names are the same name by: without regard to case and
+// accents ("Timéo" and "TIMEO"), every other character kept.
+QString cleDeNom(const QString& text);
+
 // Score from 0 to 10: each position, up to the end of the shorter normalised
 // text and at most the length of `typed`, where both normalised texts hold the
 // same character adds 10 / (length of `typed` as typed). 0 for an empty `typed`.

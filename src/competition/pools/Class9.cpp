@@ -8,6 +8,7 @@
 #include "competition/pools/RankEntry.h"
 #include "competition/pools/SheetLayer.h"
 #include "platform/db/Recordset.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/print/RecordingPrinter.h"
 
 #include <QHash>
@@ -30,10 +31,13 @@ Class9::~Class9() = default;
 void Class9::Poule(float x, float y, float largeur, float hauteur, const TextRows& membres, int nbMembres,
                    int lignes, bool colonneCeinture, const QString& etiquette)
 {
-    Services& services = m_classe6.services();
-    BusyCursor sablier(services.dialogs);
     const bool saisie = Enregistre_Class;
     Enregistre_Class = false;
+    // Ranks typed over the pool on screen are not lost without a word.
+    if (!Quitte_Saisie())
+        return;
+    Services& services = m_classe6.services();
+    BusyCursor sablier(services.dialogs);
 
     // A fresh drawing as large as the window's area (or the block when
     // there is no window), in twips.
@@ -107,6 +111,8 @@ bool Class9::Enregistre_Classements(const QStringList& textes)
     for (int i = 0; i < NB_Lign && i < m_cases.size(); ++i)
         lignes << RankLine{m_cases.at(i).jtabId, textes.value(i)};
     Dialogs& ui = m_classe6.services().dialogs;
+    if (!Verifie_Classements(ui, lignes))
+        return false;
     bool tous = false;
     const EngineErrorWatch erreurs;
     try {
@@ -138,6 +144,28 @@ void Class9::Oublie_Saisie()
     m_saisie = false;
     m_cases.clear();
     NB_Lign = 0;
+}
+
+bool Class9::Quitte_Saisie(bool annulable)
+{
+    if (!m_saisie || !m_fenetre)
+        return true;
+    const std::optional<QStringList> textes = m_fenetre->textesClassement();
+    bool change = false;
+    for (int i = 0; textes && i < NB_Lign && i < m_cases.size(); ++i)
+        change = change || textes->value(i) != m_cases.at(i).rang;
+    if (!change)
+        return true;
+    const MsgResult r = m_classe6.services().dialogs.message(
+        QStringLiteral("Enregistrer les classements de cette poule ?"), MsgIcon::Question,
+        annulable ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
+    if (r == MsgResult::Yes)
+        return Enregistre_Classements(*textes);
+    if (r == MsgResult::No) {
+        Oublie_Saisie();
+        return true;
+    }
+    return false;
 }
 
 } // namespace vako

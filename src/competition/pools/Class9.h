@@ -82,6 +82,14 @@ public:
     // are forgotten.
     void Oublie_Saisie();
 
+    // The rank entry is being left (another pool shown, the same pool
+    // again, the window or the competition closed). When the ranks typed
+    // differ from the stored ones, asks "Enregistrer les classements de
+    // cette poule ?": Oui saves them, Non forgets them, Annuler (offered
+    // when `annulable`) keeps the entry. True when the entry may be left:
+    // nothing typed, forgotten, or saved.
+    bool Quitte_Saisie(bool annulable = true);
+
 private:
     // Stored ranks of the member lines, by membership row, in one query.
     QList<QString> rangsStockes(const TextRows& membres, int n);

@@ -343,7 +343,7 @@ TextRows PoolStore::Cherche_Judokas_ds_STab(int table, int pool)
                             fieldText(*rs, QStringLiteral("J_nom")).toUpper(),
                             nameCase(fieldText(*rs, QStringLiteral("J_Prenom"))),
                             nameCase(fieldText(*rs, QStringLiteral("C_Nom"))),
-                            fieldText(*rs, QStringLiteral("C_Nomc")).toLower(),
+                            fieldText(*rs, QStringLiteral("C_Nomc")),
                             ceinture ? nameCase(fieldText(*rs, QStringLiteral("CE_Grade_court"))) : QString(),
                             judoka,
                             QString::number(fieldInt(*rs, QStringLiteral("JTAB_ID")))};

@@ -1,8 +1,12 @@
 #pragma once
 // What the pool view (Class9) asks of the window it shows a pool in: the
-// size of its drawing area, showing what Class9 has just drawn, closing.
+// size of its drawing area, showing what Class9 has just drawn, closing,
+// and the ranks typed in its rank boxes.
 
 #include <QSizeF>
+#include <QStringList>
+
+#include <optional>
 
 namespace vako {
 
@@ -16,6 +20,9 @@ public:
     virtual void montrePoule() = 0;
     // Closes the window.
     virtual void fermeVue() = 0;
+    // The texts of the rank boxes, top to bottom; nothing for a window
+    // without boxes.
+    virtual std::optional<QStringList> textesClassement() const { return std::nullopt; }
 };
 
 } // namespace vako

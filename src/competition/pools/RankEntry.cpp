@@ -4,6 +4,8 @@
 #include "competition/pools/PoolStore.h"
 #include "platform/dialogs/Dialogs.h"
 
+#include <QMap>
+
 #include <limits>
 
 namespace vako {
@@ -31,7 +33,7 @@ bool Enregistre_Classements(PoolStore& store, Dialogs& ui, const QList<RankLine>
         const RankLine& ligne = lignes.at(i);
         const std::optional<int> rang = rangSaisi(ligne.texte);
         if (!rang) {
-            ui.message(QStringLiteral("Un ou plusieurs classements ne sont pas valides"));
+            ui.message(QStringLiteral("Un ou plusieurs classements ne sont pas valides : ligne %1.").arg(i + 1));
             return false;
         }
         const EngineErrorWatch erreurs;
@@ -46,6 +48,46 @@ bool Enregistre_Classements(PoolStore& store, Dialogs& ui, const QList<RankLine>
                            MsgIcon::Exclamation);
             return false;
         }
+    }
+    return true;
+}
+
+namespace {
+
+// "Deux", "Trois", ... judokas: the number in words up to six, the pool's
+// largest size, in digits beyond.
+QString nombreDeJudokas(qsizetype n)
+{
+    static const QStringList mots{QStringLiteral("Deux"), QStringLiteral("Trois"), QStringLiteral("Quatre"),
+                                  QStringLiteral("Cinq"), QStringLiteral("Six")};
+    return n >= 2 && n - 2 < mots.size() ? mots.at(n - 2) : QString::number(n);
+}
+
+} // namespace
+
+bool Verifie_Classements(Dialogs& ui, const QList<RankLine>& lignes)
+{
+    const qsizetype n = lignes.size();
+    QMap<int, qsizetype> parRang;
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::optional<int> rang = rangSaisi(lignes.at(i).texte);
+        if (!rang)
+            return true;
+        if (*rang < 1 || *rang > n) {
+            ui.message(QStringLiteral("Le classement de la ligne %1 doit être compris entre 1 et %2.").arg(i + 1).arg(n),
+                       MsgIcon::Exclamation);
+            return false;
+        }
+        ++parRang[*rang];
+    }
+    for (auto it = parRang.cbegin(); it != parRang.cend(); ++it) {
+        if (it.value() < 2)
+            continue;
+        const QString question = QStringLiteral("%1 judokas ont le rang %2 : confirmer ?")
+                                     .arg(nombreDeJudokas(it.value()))
+                                     .arg(it.key());
+        if (!ui.askYesNo(question, MsgIcon::Question))
+            return false;
     }
     return true;
 }

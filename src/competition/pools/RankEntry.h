@@ -24,9 +24,16 @@ struct RankLine {
 std::optional<int> rangSaisi(const QString& texte);
 
 // Saves the lines in order. The first line whose text is not a rank shows
-// "Un ou plusieurs classements ne sont pas valides" and stops, the lines
-// before it staying saved; a write that fails (the engine's error has been
-// shown) stops too. True when every line was saved.
+// "Un ou plusieurs classements ne sont pas valides" with the line's number
+// and stops, the lines before it staying saved; a write that fails (the
+// engine's error has been shown) stops too. True when every line was saved.
 bool Enregistre_Classements(PoolStore& store, Dialogs& ui, const QList<RankLine>& lignes);
+
+// The ranks of a pool of n lines, checked together before any is saved:
+// each from 1 to n (refused naming the line), a rank held by several lines
+// only when the user confirms it ("Deux judokas ont le rang 1 : confirmer
+// ?"). A text that is no rank is left to the save, which names its line.
+// True when the ranks may be saved.
+bool Verifie_Classements(Dialogs& ui, const QList<RankLine>& lignes);
 
 } // namespace vako

@@ -91,6 +91,18 @@ bool GestionTableaux::Ajoute_Judoka(int pool, const std::function<int()>& choisi
                     MsgIcon::Exclamation);
         return false;
     }
+    // Twice in one table he would fight twice and score twice.
+    const QString table = col(m_c6.Cherche_STab_proprietes(pool), 2);
+    const TextRows places = m_c6.Cherche_Judokas_Deja_ds_Tab(judoka, true);
+    for (qsizetype i = 1; i < places.size(); ++i) {
+        if (col(places.at(i), 2) != table)
+            continue;
+        ui().inform(QStringLiteral("Le judoka n'a pas été enregistré dans la poule : il est déjà dans la poule n° %1 "
+                                   "de ce tableau.\nRetirez-le de cette poule avant de le placer dans une autre.")
+                        .arg(col(places.at(i), 1)),
+                    MsgIcon::Exclamation);
+        return false;
+    }
     int position = 0;
     try {
         position = m_c6.poolStore().Derniere_Position(pool) + 1;

@@ -56,7 +56,7 @@ TEST_F(MDIForm1Fixture, StartsClosedWithTheCompetitionMenusDisabled)
         "&Judokas/&Supprimer", "&Judokas/Valider présence", "&Judokas/Liste",
         "&Judokas/Liste/D'une catégorie d'âge, par Clubs", "&Judokas/Liste/D'une catégorie d'âge, par Poids",
         "&Judokas/Liste/Par Club", "&Judokas/Résultats (off)",
-        "&Tableaux (off)", "&Tableaux/Nouveau", "&Tableaux/Gestion", "&Tableaux/Paramètres",
+        "&Tableaux (off)", "&Tableaux/Nouveau", "&Tableaux/Gestion", "&Tableaux/Imprimer toutes les feuilles", "&Tableaux/Paramètres",
         "&Clubs (off)", "&Clubs/&Gestion des clubs", "&Clubs/&Scores",
         "&Catégories (off)", "&Catégories/&Années", "&Catégories/Catégories d'&age", "&Catégories/&Poids",
         "&Outils", "&Outils/Raz base de registres", "&Outils/Supprimer tous les sportifs (off)",

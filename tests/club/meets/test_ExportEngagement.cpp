@@ -88,7 +88,7 @@ TEST_F(ExportTest, FileReadBack)
     ts.dialogs << Answer::file(path);
     ASSERT_TRUE(ExportEngagement::Exporte_Liste(ts, l, club));
     EXPECT_EQ(ts.dialogs.lastMessage(), "Copie effectuée.");
-    EXPECT_EQ(lit(testRoot() + "/engages.csv"),
+    EXPECT_EQ(lit(testRoot() + "/Engages.csv"),
               QByteArray("\xEF\xBB\xBF") + QString("Nom,Prénom,Poids,Club,Catégorie d'âge,Date de naissance,ceinture,licence\r\n"
                                                    "'=DUPONT,prénom,31,\"Judo Club, Cherbourg\",Benjamine,03/04/2015,Jaune,F03042015DUPON01\r\n"
                                                    "VIEUX,prénom,90,\"Judo Club, Cherbourg\",Senior G,01/01/1950,Jaune,M01011950VIEUX01\r\n")

@@ -130,6 +130,19 @@ TEST_F(ClubsTest, ClubDuplicateRules)
     EXPECT_FALSE(c6.Modifie_Club(99, "Introuvable", "I", "INCONNUE", "X", true, lorient));
 }
 
+// The short name is the club's own sign: stored and given back as typed
+// by every lookup, on the screens and on the sheets.
+TEST_F(ClubsTest, ShortNameKeptAsTyped)
+{
+    const int id = c6.ID_Nouveau_Club();
+    ASSERT_TRUE(c6.Enregistre_Club(0, "Judo Loisirs Club de Rennes", "JLCR", "INCONNUE", "X", true, vannes));
+    EXPECT_EQ(col(c6.Cherche_Club(id), 3), "JLCR");
+    EXPECT_EQ(col(c6.Liste_Clubs_fct_District(vannes).first(), 3), "JLCR");
+    EXPECT_EQ(col(c6.Cherche_Club_Tous().first(), 3), "JLCR");
+    ASSERT_TRUE(c6.Modifie_Club(id, "Judo Loisirs Club de Rennes", "JlCR2", "INCONNUE", "X", true, vannes));
+    EXPECT_EQ(col(c6.Cherche_Club(id), 3), "JlCR2");
+}
+
 TEST_F(ClubsTest, NamesWithAQuoteAreStoredAndFound)
 {
     const int occitanie = region("Occitanie");
@@ -159,7 +172,7 @@ TEST_F(ClubsTest, ClubListsAndPresence)
                                           ligne({"3", "Gamma Club", "BRETAGNE", "Morbihan", "Vannes", "INCONNUE"})}));
     EXPECT_EQ(c6.Nb_Clubs, 2);
     EXPECT_EQ(c6.Liste_Clubs_fct_District(vannes),
-              (TextRows{ligne({"1", "Beta Judo", "Beta Jud", "05560002", "Resp", "-1"}),
+              (TextRows{ligne({"1", "Beta Judo", "beta jud", "05560002", "Resp", "-1"}),
                         ligne({"3", "Gamma Club", "Gamma Cl", "INCONNUE", "Resp", "-1"})}));
     EXPECT_EQ(c6.Nb_Clubs, 2);
 

@@ -30,14 +30,15 @@ struct CompetitionTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(CompetitionTest, FileDialogNameIsLowerCasedWithOneExtension)
+TEST_F(CompetitionTest, FileDialogNameKeepsTheCaseTypedWithOneExtension)
 {
     struct Case { QString chosen; QString expected; bool failed; };
     const QString root = testRoot();
     const QList<Case> cases = {
         {root + "/essai", root + "/essai.cmp", false},
-        {root + "/Essai.CMP.cmp", root + "/essai.cmp", false},
-        {root + "/Dossier Club/Tournoi.Cmp", root + "/Dossier Club/tournoi.cmp", false},
+        {root + "/Essai.CMP.cmp", root + "/Essai.cmp", false},
+        {root + "/Dossier Club/Tournoi.Cmp", root + "/Dossier Club/Tournoi.cmp", false},
+        {root + "/Tournoi de Noël 2026.cmp", root + "/Tournoi de Noël 2026.cmp", false},
         {QString(), ".cmp", true},
     };
     for (const Case& c : cases) {
@@ -63,6 +64,18 @@ TEST_F(CompetitionTest, CapitalisedFileOpensUnderItsOwnName)
     EXPECT_EQ(c6.Opened_comp, path);
     EXPECT_EQ(count(c6.db(), QStringLiteral("Regions")), 1);
     EXPECT_FALSE(QFile::exists(testRoot() + QStringLiteral("/coupe régionale.cmp")));
+}
+
+// A new competition keeps the name as typed.
+TEST_F(CompetitionTest, NewCompetitionKeepsTheNameTyped)
+{
+    const QString path = testRoot() + QStringLiteral("/Tournoi de Noël 2026.cmp");
+    ts.dialogs << Answer::file(testRoot() + QStringLiteral("/Tournoi de Noël 2026")) << Answer::no();
+    c6.Ouvrir_Creer();
+    ASSERT_TRUE(c6.isOpen());
+    EXPECT_EQ(c6.Opened_comp, path);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(testRoot() + QStringLiteral("/tournoi de noël 2026.cmp")));
 }
 
 TEST_F(CompetitionTest, NewFileHasTheWholeSchemaAndTheBelts)

@@ -2,7 +2,10 @@
 // and the import through the duplicate checks, in one transaction.
 #include "EntriesFixture.h"
 
+#include "app/ProgramFolders.h"
 #include "competition/entries/JudokaImport.h"
+#include "competition/entries/WeightLimits.h"
+#include "settings/INIFile.h"
 
 #include "support/MemoryLimit.h"
 
@@ -128,6 +131,48 @@ TEST_F(Import, AnEmptyListLeavesAnEmptyLine)
               QStringLiteral("\n\n\n\n\nImpossible de trouver la ceinture en ligne(s) :2\n"));
 }
 
+// The weights of the entry's rules: within the limits of the settings (10 to
+// 250 kg when not set), 0 (not known yet) only for a judoka not imported
+// present. The faulty lines have lists of their own.
+TEST_F(Import, ImpossibleWeightsHaveTheirFaultLists)
+{
+    const ImportTable t = ImportTable::parse(QStringLiteral("Nom\tPrénom\tCatégorie\tPoids\tCeinture\r\n"
+                                                            "DUPONT\tJean\tBenjamins\t245\tJaune\r\n"
+                                                            "DURAND\tLuc\tBenjamins\t2,4\tJaune\r\n"
+                                                            "PETIT\tJules\tBenjamins\t260\tJaune\r\n"
+                                                            "ROUX\tPaul\tBenjamins\t0\tJaune\r\n"
+                                                            "BLANC\tLeo\tBenjamins\t10\tJaune\r\n"));
+    JudokaImport import(c6);
+    const QString vides = QStringLiteral("\n\n\n\n\n\n");
+    EXPECT_EQ(import.verifie(t, t.titleColumns(), false).message(),
+              vides + QStringLiteral("Poids hors limites en ligne(s) :3, 4\n"));
+    EXPECT_EQ(import.verifie(t, t.titleColumns(), true).message(),
+              vides + QStringLiteral("Poids hors limites en ligne(s) :3, 4\n"
+                                     "Poids à 0 pour un judoka importé présent en ligne(s) :5\n"));
+    // Limits of the settings.
+    ASSERT_TRUE(QDir().mkpath(ProgramFolders::program()));
+    ASSERT_TRUE(Ecrire_INI(LimitesPoids::Cle_Maximum, QStringLiteral("200"), ProgramFolders::settingsFile()));
+    ASSERT_TRUE(Ecrire_INI(LimitesPoids::Cle_Minimum, QStringLiteral("2"), ProgramFolders::settingsFile()));
+    EXPECT_EQ(import.verifie(t, t.titleColumns(), false).message(),
+              vides + QStringLiteral("Poids hors limites en ligne(s) :2, 4\n"));
+}
+
+// Nothing of a file with an impossible weight is imported.
+TEST_F(Import, AFileWithAnImpossibleWeightImportsNothing)
+{
+    const QString fichier = testRoot() + QStringLiteral("/poids.txt");
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Nom\tPr\xc3\xa9nom\tCat\xc3\xa9gorie\tPoids\tCeinture\r\n"
+            "DUPONT\tJean\tBenjamins\t32\tJaune\r\nROUX\tPaul\tBenjamins\t0\tJaune\r\n");
+    f.close();
+    ts.dialogs << Answer::file(fichier);
+    importerFichierJudokas(c6, 2, 1, true);
+    EXPECT_EQ(ts.dialogs.lastMessage(),
+              QStringLiteral("\n\n\n\n\n\nPoids à 0 pour un judoka importé présent en ligne(s) :3\n"));
+    EXPECT_EQ(judokaCount(), 0);
+}
+
 TEST_F(Import, CommaAndPointWeightsGirlsAndBoysClubsByNumberNameOrShortName)
 {
     importe(QStringLiteral("poids_et_sexes.txt"));
@@ -149,8 +194,11 @@ TEST_F(Import, SexFromTheSexColumnTheLicenceOrTheCategoryName)
         const char* cells;
         const char* result;   // the judoka, or the fault message
     };
+    // The message says how to mend the file.
     const QString indetermine = QStringLiteral("\n\n\n\n\n\nSexe impossible à déterminer (catégorie de même nom pour les "
-                                               "filles et les garçons), ligne(s) :2\n");
+                                               "filles et les garçons), ligne(s) :2\n"
+                                               "Pour ces lignes, ajoutez au fichier une colonne titrée « sexe » (M ou F), "
+                                               "comme dans le fichier modèle modele_judokas.txt.\n");
     const QString inconnu = QStringLiteral("\n\n\n\n\n\nSexe inconnu (M, F, G, Masculin, Féminin, Garçon ou Fille) en "
                                            "ligne(s) :2\n");
     const Case cases[] = {

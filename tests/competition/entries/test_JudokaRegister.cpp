@@ -56,6 +56,33 @@ TEST_F(Register, SameNamesAskAndTheAnswerDecides)
     }
 }
 
+// Names typed by hand match the stored ones without regard to case and
+// accents: the question is asked for each spelling.
+TEST_F(Register, SameNamesWithoutRegardToAccentsAsk)
+{
+    add(QStringLiteral("DUBOIS"), QStringLiteral("Timéo"), QStringLiteral("#Inconnue#"), 1, false);
+    const QList<QPair<QString, QString>> noms{{"DUBOIS", "Timeo"},
+                                              {"dubois", "TIMEO"},
+                                              {QStringLiteral("DUBOÏS"), QStringLiteral("Timéo")},
+                                              {"Dubois", QStringLiteral("TIMÉO")}};
+    for (const auto& [nom, prenom] : noms) {
+        SCOPED_TRACE((nom + QLatin1Char(' ') + prenom).toStdString());
+        ts.dialogs.clear();
+        ts.dialogs << Answer::no();
+        EXPECT_FALSE(c6.Enregistre_Judoka(nom, prenom, 3, 40, QStringLiteral("#Inconnue#"), 1, false, 1, -1, false));
+        ASSERT_EQ(ts.dialogs.messages().size(), 1);
+        EXPECT_TRUE(ts.dialogs.messages().first().contains(QStringLiteral("Prénom :Timéo")));
+        EXPECT_EQ(col(c6.Cherche_Judoka_Existe(nom, prenom, QStringLiteral("#Inconnue#"), false), 1),
+                  QStringLiteral("1"));
+    }
+    // Another first name is another judoka.
+    ts.dialogs.clear();
+    EXPECT_TRUE(c6.Enregistre_Judoka(QStringLiteral("DUBOIS"), QStringLiteral("Tom"), 3, 40,
+                                     QStringLiteral("#Inconnue#"), 1, false, 1, -1, false));
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty());
+    EXPECT_EQ(judokaCount(), 2);
+}
+
 TEST_F(Register, JudokasWithoutLicenceAreNotDuplicatesOfEachOther)
 {
     add(QStringLiteral("DUPONT"), QStringLiteral("Jean"));

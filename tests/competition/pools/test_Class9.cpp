@@ -11,7 +11,7 @@
 namespace vako::test {
 namespace {
 
-const QString kInvalide = QStringLiteral("Un ou plusieurs classements ne sont pas valides");
+const QString kInvalide = QStringLiteral("Un ou plusieurs classements ne sont pas valides : ligne 3.");
 const QSizeF kZone(10000, 4000);
 constexpr double MmParTwip = 25.4 / 1440;
 
@@ -131,7 +131,7 @@ TEST_F(Vue, PoolOfSixFillsTheAreaWithItsLinesAndTexts)
     EXPECT_EQ(titres, (QStringList{"1x2", "3x4", "5x6", "1x4", "3x6", "2x5", "1x3", "2x6", "4x5", "1x6", "2x4",
                                    "3x5", "4x6", "1x5", "2x3"}));
     // The names of the clubs fit on screen; the members' numbers go below.
-    EXPECT_TRUE(t.contains(QStringLiteral("Judo Club De La Vallee")) || t.contains(QStringLiteral("jcv")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Judo Club De La Vallee")) || t.contains(QStringLiteral("JCV")));
     // No rank box in view mode.
     EXPECT_FALSE(vue.saisieClassement());
     EXPECT_TRUE(vue.casesClassement().isEmpty());
@@ -175,7 +175,7 @@ TEST_F(Vue, MemberWhoseJudokaOrClubIsGoneShowsEmptyTexts)
     EXPECT_FALSE(t.contains(QStringLiteral("PETIT")));
     EXPECT_TRUE(t.contains(QStringLiteral("DURAND")));
     EXPECT_FALSE(t.contains(QStringLiteral("Dojo D'annecy")));
-    EXPECT_FALSE(t.contains(QStringLiteral("da")));
+    EXPECT_FALSE(t.contains(QStringLiteral("DA")));
     // The line of the gone judoka still has its number and its rank box.
     EXPECT_TRUE(t.contains(QStringLiteral("2")));
     EXPECT_EQ(vue.casesClassement().size(), 3);

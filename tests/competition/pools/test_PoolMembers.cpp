@@ -64,7 +64,7 @@ TEST_F(PoolMembers, OtherTableShowsTheIdAlone)
     const TextRows lignes = c6.Cherche_Judokas_ds_STab(c6.Id_Tableau, pool);
     ASSERT_EQ(lignes.size(), 2);
     EXPECT_EQ(col(lignes[0], 1), QStringLiteral("8"));
-    EXPECT_EQ(lignes[1], (TextRow{"7", "PETIT", "Jean", "Judo Club De La Vallee", "jcv", "J", "7", "1"}));
+    EXPECT_EQ(lignes[1], (TextRow{"7", "PETIT", "Jean", "Judo Club De La Vallee", "JCV", "J", "7", "1"}));
     EXPECT_EQ(c6.Nb_Judokas, 2);
 }
 

@@ -440,7 +440,7 @@ TEST_F(PoolSheets, LongNamesFitTheirBoxes)
     int clubs = 0;
     for (const PrintCall& c : p->callsOfKind(PrintCallKind::Text, 1)) {
         if (!c.text.contains(QStringLiteral("tienne")) && !c.text.contains(QStringLiteral("vreux"))
-            && c.text != QStringLiteral("jcv") && c.text != QStringLiteral("ddl"))
+            && c.text != QStringLiteral("JCV") && c.text != QStringLiteral("DDL"))
             continue;
         SCOPED_TRACE(c.text.toStdString());
         ++clubs;

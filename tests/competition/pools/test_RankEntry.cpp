@@ -9,7 +9,11 @@
 namespace vako::test {
 namespace {
 
-const QString kInvalide = QStringLiteral("Un ou plusieurs classements ne sont pas valides");
+// The refusal names the line.
+QString invalide(int ligne)
+{
+    return QStringLiteral("Un ou plusieurs classements ne sont pas valides : ligne %1.").arg(ligne);
+}
 
 class RankEntry : public PoolDatabase {
 protected:
@@ -58,7 +62,7 @@ TEST_F(RankEntry, FirstBadLineStopsEarlierLinesStaySaved)
     EXPECT_EQ(rangs(), (QStringList{"1", "2", ""}));
     ASSERT_EQ(ts.dialogs.shown().size(), 1);
     const Shown& m = ts.dialogs.shown().first();
-    EXPECT_EQ(m.text, kInvalide);
+    EXPECT_EQ(m.text, invalide(3));
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
     EXPECT_EQ(m.icon, MsgIcon::None);
 }
@@ -76,7 +80,7 @@ TEST_F(RankEntry, BadTextsAreRefusedAndNothingFromThatLineOnIsSaved)
         EXPECT_FALSE(rangSaisi(texte));
         EXPECT_FALSE(enregistre({"4", texte, "5"}));
         EXPECT_EQ(rangs(), (QStringList{"4", "0", "0"}));
-        EXPECT_EQ(ts.dialogs.messages(), QStringList{kInvalide});
+        EXPECT_EQ(ts.dialogs.messages(), QStringList{invalide(2)});
     }
 }
 
@@ -86,6 +90,41 @@ TEST_F(RankEntry, LargestRankTheFieldHolds)
     EXPECT_EQ(rangSaisi(QStringLiteral("0")), 0);
     EXPECT_TRUE(enregistre({"32767"}));
     EXPECT_EQ(rangs().first(), QStringLiteral("32767"));
+}
+
+// The ranks of a pool of n lines go from 1 to n; a rank held twice is kept
+// only when the user confirms it. Nothing is asked or refused otherwise.
+TEST_F(RankEntry, RanksFromOneToNAndTiesConfirmed)
+{
+    struct Cas {
+        QStringList textes;
+        QList<Answer> reponses;
+        QStringList messages;
+        bool accepte;
+    };
+    const QString deuxUn = QStringLiteral("Deux judokas ont le rang 1 : confirmer ?");
+    const QList<Cas> cas{
+        {{"1", "2", "3"}, {}, {}, true},
+        {{"3", "1", "2"}, {}, {}, true},
+        {{"1", "1", "3"}, {Answer::yes()}, {deuxUn}, true},
+        {{"1", "1", "3"}, {Answer::no()}, {deuxUn}, false},
+        {{"2", "2", "2"}, {Answer::yes()}, {QStringLiteral("Trois judokas ont le rang 2 : confirmer ?")}, true},
+        {{"1", "0", "2"}, {}, {QStringLiteral("Le classement de la ligne 2 doit être compris entre 1 et 3.")}, false},
+        {{"1", "2", "4"}, {}, {QStringLiteral("Le classement de la ligne 3 doit être compris entre 1 et 3.")}, false},
+        // A text that is no rank is left to the save, which names its line.
+        {{"1", "", "7"}, {}, {}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.textes.join(QLatin1Char(',')).toStdString());
+        ts.dialogs.clear();
+        for (const Answer& a : c.reponses)
+            ts.dialogs << a;
+        QList<RankLine> lignes;
+        for (int i = 0; i < c.textes.size(); ++i)
+            lignes.append({i + 1, c.textes[i]});
+        EXPECT_EQ(Verifie_Classements(ts.dialogs, lignes), c.accepte);
+        EXPECT_EQ(ts.dialogs.messages(), c.messages);
+    }
 }
 
 TEST_F(RankEntry, EngineErrorStopsWithTheEngineMessage)

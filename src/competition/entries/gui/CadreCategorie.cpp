@@ -1,6 +1,7 @@
 #include "competition/entries/gui/CadreCategorie.h"
 
 #include "common/EngineErrors.h"
+#include "competition/db/gui/RechargeAuFocus.h"
 #include "competition/entries/CompetitionEntries.h"
 
 #include <QComboBox>
@@ -81,7 +82,7 @@ void CadreCategorie::remplit()
 
 bool CadreCategorie::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == cboCata || watched == cboCata->lineEdit()))
+    if (focusVenuDAilleurs(event) && (watched == cboCata || watched == cboCata->lineEdit()))
         remplit();
     return QGroupBox::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include "competition/entries/gui/Form33.h"
 #include "competition/entries/gui/JudokaFiche.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,9 +90,18 @@ int FicheAvecNumero::numeroSaisi()
 bool FicheAvecNumero::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtNumero) {
+        // A click on "OK" or "Liste..." (buttons that take no focus) gives
+        // the focus for a moment to the frame of the child window, which
+        // hands it back at once: neither is the user leaving or entering
+        // the box (entering would empty it before "OK" reads it).
+        const Qt::FocusReason raison = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+            ? static_cast<QFocusEvent*>(event)->reason()
+            : Qt::OtherFocusReason;
+        const QWidget* nouveau = QApplication::focusWidget();
+        const bool versLeCadre = event->type() == QEvent::FocusOut && nouveau && nouveau->isAncestorOf(txtNumero);
         const bool parLUtilisateur = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
-            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+            && raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason && !versLeCadre
+            && !(event->type() == QEvent::FocusIn && raison == Qt::OtherFocusReason);
         if (event->type() == QEvent::FocusIn && parLUtilisateur) {
             sansErreurMoteur(ui(), [this] { videTout(); });
         } else if (event->type() == QEvent::FocusOut && parLUtilisateur) {

@@ -358,10 +358,13 @@ void JudokaFiche::choisitCataDeLAnnee()
         return;
     QString message;
     const int cata = categorieDeLAnnee(m_c6, annee, &message);
-    if (cata == -1)
+    if (cata == -1) {
         ui().inform(message, MsgIcon::Exclamation);
-    else
-        choisitCata(cata);
+        return;
+    }
+    // As after a licence: the weight comes next.
+    choisitCata(cata);
+    txtPoids->setFocus(Qt::OtherFocusReason);
 }
 
 void JudokaFiche::entrePoids()

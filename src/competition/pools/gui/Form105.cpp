@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,12 +26,20 @@ namespace {
 const QColor kVert(0, 192, 0);
 const QColor kRouge(255, 0, 0);
 
-QLineEdit* boiteResultat(const QString& nom)
+// A read-only box wide enough for its longest text.
+QLineEdit* boiteResultat(const QString& nom, const QString& plusLong)
 {
     auto* boite = new QLineEdit;
     boite->setObjectName(nom);
     boite->setReadOnly(true);
     boite->setAlignment(Qt::AlignCenter);
+    QStyleOptionFrame option;
+    option.initFrom(boite);
+    const QMargins marges = boite->textMargins();
+    // The box's own inner margin is 2 pixels a side, its frame on top.
+    const QSize texte(boite->fontMetrics().horizontalAdvance(plusLong) + 4 + marges.left() + marges.right(),
+                      boite->fontMetrics().height());
+    boite->setMinimumWidth(boite->style()->sizeFromContents(QStyle::CT_LineEdit, &option, texte, boite).width());
     return boite;
 }
 
@@ -48,7 +58,9 @@ Form105::Form105(const QString& caption, int nbJudokas, QWidget* parent)
     setWindowTitle(caption);
     setModal(true);
 
-    m_judokas = boiteResultat(QStringLiteral("Judokas"));
+    // Counts up to the largest the records hold.
+    const QString grandNombre = QStringLiteral("000000");
+    m_judokas = boiteResultat(QStringLiteral("Judokas"), grandNombre);
     m_judokas->setText(QString::number(nbJudokas));
     m_parPoule = new QListWidget;
     m_parPoule->setObjectName(QStringLiteral("ListeJudokasParPoule"));
@@ -58,10 +70,10 @@ Form105::Form105(const QString& caption, int nbJudokas, QWidget* parent)
     remplirNombres(m_parTableau, {4, 3, 2, 1});
     for (QListWidget* liste : {m_parPoule, m_parTableau})
         liste->setMaximumHeight(6 * liste->fontMetrics().height() + 8);
-    m_nbTableaux = boiteResultat(QStringLiteral("NbTableaux"));
-    m_nbPoules = boiteResultat(QStringLiteral("NbPoules"));
-    m_nbCombats = boiteResultat(QStringLiteral("NbCombats"));
-    m_tests = boiteResultat(QStringLiteral("Tests"));
+    m_nbTableaux = boiteResultat(QStringLiteral("NbTableaux"), grandNombre);
+    m_nbPoules = boiteResultat(QStringLiteral("NbPoules"), grandNombre);
+    m_nbCombats = boiteResultat(QStringLiteral("NbCombats"), grandNombre);
+    m_tests = boiteResultat(QStringLiteral("Tests"), QStringLiteral("Vérifiez les tableaux"));
     m_grille = new QTableWidget;
     m_grille->setObjectName(QStringLiteral("Grille"));
     m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,7 +2,9 @@
 
 #include "common/EngineErrors.h"
 #include "competition/db/CategoriesDePoids.h"
+#include "app/pagekit/Class7.h"
 #include "competition/pools/CompetitionPools.h"
+#include "competition/pools/RapportCreation.h"
 #include "competition/pools/gui/TableScreenControls.h"
 #include "platform/gui/ControlesNommes.h"
 
@@ -190,6 +192,11 @@ void Form19::Judoka_DoubleClick(QListWidgetItem* item)
     if (!place)
         return;
     delete lstJudokas->takeItem(lstJudokas->row(item));
+    // The count in the frame follows the lines left.
+    QList<LigneListe> restantes;
+    for (int i = 0; i < lstJudokas->count(); ++i)
+        restantes.append({lstJudokas->item(i)->text(), idLigne(lstJudokas->item(i))});
+    fraJudokas->setTitle(ConstructionManuelle::Titre_Candidats(restantes));
     Command1->setEnabled(false);
     rechargePoules();
 }
@@ -215,10 +222,26 @@ void Form19::Nouvelle_Poule_Click()
 
 void Form19::Creation_Auto_Click()
 {
-    sansErreurMoteur(ui(), [&] { m_construction.Creation_Auto(); });
+    QList<qint16> tableaux;
+    sansErreurMoteur(ui(), [&] { tableaux = m_construction.Creation_Auto(); });
     lstJudokas->clear();
     fraJudokas->setTitle(ConstructionManuelle::Titre_Candidats({}));
     Command1->setEnabled(false);
+    montreRapport(tableaux);
+}
+
+void Form19::montreRapport(const QList<qint16>& tableaux)
+{
+    sansErreurMoteur(ui(), [&] {
+        const RapportCreation rapport = rapportCreation(m_c6.db(), tableaux);
+        if (rapport.vide())
+            return;
+        const QString texte = rapport.lignes().join(QLatin1Char('\n')) + QStringLiteral("\n\nImprimer ce rapport ?");
+        if (!ui().askYesNo(texte, MsgIcon::Information, QStringLiteral("Rapport de la création automatique")))
+            return;
+        Class7 kit(m_c6.services());
+        IMPR_Rapport_Creation(kit, rapport);
+    });
 }
 
 void Form19::Poule_Click(QListWidgetItem* item)

@@ -63,6 +63,9 @@ private:
     void videListes();
     void montreEtat();
     void rechargePoules();
+    // After an automatic creation: the pools of one judoka and those where
+    // clubs meet, shown and, on request, printed.
+    void montreRapport(const QList<qint16>& tableaux);
     Dialogs& ui();
 
     CompetitionPools& m_c6;

@@ -209,14 +209,45 @@ void Form24::Poule_DoubleClick()
 void Form24::Imprimer_Click()
 {
     const int table = tableauChoisi();
-    if (table != -1)
-        sansErreurMoteur(ui(), [&] { m_gestion.Imprime(table); });
+    if (table == -1) {
+        ui().inform(QStringLiteral("Choisissez d'abord le tableau à imprimer."), MsgIcon::Exclamation);
+        return;
+    }
+    sansErreurMoteur(ui(), [&] { m_gestion.Imprime(table); });
 }
 
 void Form24::Purger_Click()
 {
+    const int table = tableauChoisi();
+    const int pool = pouleChoisie();
     videListes();
     sansErreurMoteur(ui(), [&] { m_gestion.Purger(); });
+    rechargeTableaux(table, pool);
+}
+
+// The lists show what is in the file, on the table and pool chosen when
+// they are still there.
+void Form24::rechargeTableaux(int table, int pool)
+{
+    videListes();
+    if (estRestreint())
+        sansErreurMoteur(ui(), [&] {
+            remplitLignes(lstTableaux,
+                          Lignes_Tableaux(m_c6, cboCata->cataChoisie(), optFeminin->isChecked(), table));
+        });
+    else
+        Cata_Choisie();
+    if (table == -1)
+        return;
+    for (int i = 0; i < lstTableaux->count(); ++i)
+        if (idLigne(lstTableaux->item(i)) == table) {
+            {
+                const QSignalBlocker bloque(lstTableaux);
+                lstTableaux->setCurrentRow(i);
+            }
+            rechargePoules(pool);
+            return;
+        }
 }
 
 void Form24::Ajouter_Click()
@@ -226,8 +257,10 @@ void Form24::Ajouter_Click()
         return;
     bool ajoute = false;
     sansErreurMoteur(ui(), [&] { ajoute = m_gestion.Ajoute_Judoka(pool, choixJudoka); });
+    // A judoka of another weight makes the table one of all weights: its
+    // line says so at once.
     if (ajoute)
-        rechargePoules(pool);
+        rechargeTableaux(tableauChoisi(), pool);
 }
 
 void Form24::Supprimer_Judoka_Click()

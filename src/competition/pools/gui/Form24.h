@@ -84,6 +84,8 @@ private:
     void videListes();
     void recharge(GestionTableaux::Recharge quoi);
     void rechargePoules(int garder);
+    // Lists the tables again, keeping the table and pool chosen.
+    void rechargeTableaux(int table, int pool);
     Dialogs& ui();
 
     CompetitionPools& m_c6;

@@ -2,8 +2,10 @@
 
 #include "common/EngineErrors.h"
 #include "competition/db/gui/ListeLignes.h"
+#include "competition/db/gui/RechargeAuFocus.h"
 #include "competition/pools/CompetitionPools.h"
 
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
@@ -81,7 +83,8 @@ int BoiteCategoriesAge::cataChoisie() const
 
 void BoiteCategoriesAge::focusInEvent(QFocusEvent* event)
 {
-    recharge();
+    if (focusVenuDAilleurs(event))
+        recharge();
     QComboBox::focusInEvent(event);
 }
 

@@ -22,8 +22,8 @@ int idLigne(const QListWidgetItem* item);
 bool choisitId(QListWidget* liste, int id);
 
 // The age category box: its items are the categories of the competition
-// by their name for the sex, with the category id. Refilled each time it
-// gets the focus, keeping the category chosen.
+// by their name for the sex, with the category id. Refilled each time the
+// focus comes to it from elsewhere, keeping the category chosen.
 class BoiteCategoriesAge : public QComboBox {
     Q_OBJECT
 public:

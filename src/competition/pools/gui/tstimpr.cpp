@@ -151,14 +151,17 @@ void tstimpr::fermeVue()
     close();
 }
 
+std::optional<QStringList> tstimpr::textesClassement() const
+{
+    QStringList textes;
+    for (const QLineEdit* boite : Text1)
+        textes << boite->text();
+    return textes;
+}
+
 void tstimpr::Enregistrer_Classement_Click()
 {
-    sansErreurMoteur(m_ui, [this] {
-        QStringList textes;
-        for (const QLineEdit* boite : Text1)
-            textes << boite->text();
-        m_poulesForm.Enregistre_Classements(textes);
-    });
+    sansErreurMoteur(m_ui, [this] { m_poulesForm.Enregistre_Classements(*textesClassement()); });
 }
 
 void tstimpr::place()
@@ -206,6 +209,13 @@ bool tstimpr::eventFilter(QObject* watched, QEvent* event)
 
 void tstimpr::closeEvent(QCloseEvent* event)
 {
+    // Ranks typed and not saved: the user says what becomes of them.
+    bool quitte = true;
+    sansErreurMoteur(m_ui, [&] { quitte = m_poulesForm.Quitte_Saisie(); });
+    if (!quitte) {
+        event->ignore();
+        return;
+    }
     // Hidden, not destroyed: the next pool is shown in it again.
     m_poulesForm.Oublie_Saisie();
     retireCasesClassement();

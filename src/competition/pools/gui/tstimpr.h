@@ -44,6 +44,7 @@ public:
     QSizeF zoneTwips() const override;
     void montrePoule() override;
     void fermeVue() override;
+    std::optional<QStringList> textesClassement() const override;
 
     // "Enregistrer Classement": the ranks typed are saved; the window closes
     // once every line is saved and stays, with the texts typed, otherwise.

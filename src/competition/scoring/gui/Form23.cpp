@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace vako::gui {
@@ -46,6 +47,9 @@ void Form23::calcule()
             auto* item = new QListWidgetItem(ligneScore(i + 1, m_clubs.at(i)), lstClubs);
             item->setData(Qt::UserRole, col(m_clubs.at(i), 1).toInt());
         }
+        // Whole lines: the list is as wide as its longest one.
+        lstClubs->setMinimumWidth(lstClubs->sizeHintForColumn(0) + 2 * lstClubs->frameWidth()
+                                  + lstClubs->verticalScrollBar()->sizeHint().width());
     });
 }
 

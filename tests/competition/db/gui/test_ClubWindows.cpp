@@ -150,7 +150,7 @@ TEST_F(ClubWindows, SavingAClubChecksItsFields)
     ts.dialogs << Answer::yes();
     w.EnregistreClub->click();
     EXPECT_EQ(ts.dialogs.messages().size(), 1);
-    EXPECT_EQ(c6.Cherche_Club(beta), (TextRow{"1", "Beta", "bj", "Mme Le Bihan", "1", "1", "INCONNUE", "-1"}));
+    EXPECT_EQ(c6.Cherche_Club(beta), (TextRow{"1", "Beta", "BJ", "Mme Le Bihan", "1", "1", "INCONNUE", "-1"}));
     EXPECT_EQ(lines(w.ListClubs), (QStringList{"Alpha Dojo", "Beta"}));
     EXPECT_EQ(w.ListClubs->currentRow(), 1);
 }
@@ -294,7 +294,7 @@ TEST_F(ClubWindows, NewClubDialog)
     d.Command1->click();
     EXPECT_TRUE(ts.dialogs.messages().isEmpty());
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(c6.Cherche_Club(3), (TextRow{"3", "Gamma D'Arradon", "ad", "Mme Tanguy", "1", "1", "INCONNUE", "-1"}));
+    EXPECT_EQ(c6.Cherche_Club(3), (TextRow{"3", "Gamma D'Arradon", "AD", "Mme Tanguy", "1", "1", "INCONNUE", "-1"}));
 
     Form97 sansDistrict(c6, -1);
     sansDistrict.Command1->click();

@@ -1,4 +1,5 @@
 // The judoka entry window Form15, driven headless.
+#include "../../ListeOuverte.h"
 #include "../EntriesFixture.h"
 #include "support/gui/Driving.h"
 
@@ -276,4 +277,34 @@ TEST_F(Form15Test, QuestionButtonFindsTheCategoryOfAYear)
     const Shown& ask = ts.dialogs.shown().first();
     EXPECT_EQ(ask.text, QStringLiteral("Année ?"));
     EXPECT_EQ(ask.title, QStringLiteral("Recherche de la catégorie"));
+}
+
+// After "?" the weight comes next, as after a licence.
+TEST_F(Form15Test, QuestionButtonMovesToTheWeight)
+{
+    focus(f->txtNom);
+    ts.dialogs << Answer::input(QStringLiteral("2012"));
+    QTest::mouseClick(f->cmdAnnee, Qt::LeftButton);
+    EXPECT_EQ(f->cboCata->currentText(), QStringLiteral("Minimes"));
+    EXPECT_EQ(QApplication::focusWidget(), f->txtPoids);
+}
+
+// Every box of the window takes a choice made in its open list, with the
+// mouse or with the arrows and Enter.
+TEST_F(Form15Test, BoxesTakeTheChoiceOfTheirOpenList)
+{
+    ASSERT_TRUE(choisitALaSouris(f->cboCata, QStringLiteral("Minimes")));
+    EXPECT_EQ(f->cataChoisie(), 2);
+    EXPECT_TRUE(f->txtPoids->isEnabled());
+    ASSERT_TRUE(choisitAuClavier(f->cboCata, QStringLiteral("Benjamins")));
+    EXPECT_EQ(f->cataChoisie(), 1);
+    ASSERT_TRUE(choisitALaSouris(f->cboClub, QStringLiteral("Judo Club Vannes")));
+    EXPECT_EQ(f->cboClub->currentText(), QStringLiteral("Judo Club Vannes"));
+    EXPECT_FALSE(f->txtRegion->text().isEmpty());
+    ASSERT_TRUE(choisitAuClavier(f->cboClub, QStringLiteral("Dojo Cherbourg")));
+    EXPECT_EQ(f->cboClub->currentText(), QStringLiteral("Dojo Cherbourg"));
+    ASSERT_TRUE(choisitALaSouris(f->cboCeinture, QStringLiteral("Orange")));
+    EXPECT_EQ(f->cboCeinture->currentText(), QStringLiteral("Orange"));
+    ASSERT_TRUE(choisitAuClavier(f->cboCeinture, QStringLiteral("Jaune")));
+    EXPECT_EQ(f->cboCeinture->currentText(), QStringLiteral("Jaune"));
 }

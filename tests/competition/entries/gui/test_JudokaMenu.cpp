@@ -123,3 +123,30 @@ TEST(JudokaMenu, EachWindowOpensOnceAndTheEntryWindowClosesWithTheCompetition)
     EXPECT_EQ(count<Form15>(mdi.mdiArea), 0);
     mdi.Fermer_Fin_Programme();
 }
+
+// "OK" beside the number of "Supprimer judoka", clicked with the mouse in
+// the competition window, shows the judoka of the number typed.
+TEST(JudokaMenu, SupprimerOkShowsTheJudoka)
+{
+    TestServices ts;
+    MDIForm1 mdi(ts.services);
+    ASSERT_TRUE(showActive(mdi));
+    openTemplateCompetition(mdi.Classe6, ts.dialogs);
+    ASSERT_TRUE(mdi.Classe6.Enregistre_Judoka(QStringLiteral("DUPONT"), QStringLiteral("Jeanne"), 5, 37.5f,
+                                              QStringLiteral("#Inconnue#"), 1, true, 1, -1, false));
+    ts.dialogs.clear();
+    mdi.mnuJudokasSupprimer->trigger();
+    Form16* w = nullptr;
+    for (QMdiSubWindow* sub : mdi.mdiArea->subWindowList())
+        if (auto* f = qobject_cast<Form16*>(sub->widget()))
+            w = f;
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->txtNumero, Qt::LeftButton);
+    type(w->txtNumero, QStringLiteral("1"));
+    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(ts.dialogs.messages().isEmpty()) << ts.dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(w->fiche->txtNom->text(), QStringLiteral("DUPONT"));
+    EXPECT_EQ(w->txtNumero->text(), QStringLiteral("1"));
+    mdi.Fermer_Fin_Programme();
+}

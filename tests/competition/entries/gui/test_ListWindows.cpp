@@ -1,6 +1,7 @@
 // The weigh-in and list windows driven headless: Form65 and its presence
 // validation through Form17, Form27, Form34, Form39, the picker Form33 (also
 // from "Liste..." of Form17) and Form108.
+#include "../../ListeOuverte.h"
 #include "../ListsFixture.h"
 #include "support/gui/Driving.h"
 #include "support/gui/ModalWatchdog.h"
@@ -177,6 +178,54 @@ TEST_F(ListWindows, Form65TypingOrSexEmptiesAndPrinting)
     ASSERT_EQ(ts.dialogs.shown().size(), 1);
     EXPECT_EQ(ts.dialogs.shown().at(0).text, QStringLiteral("Tous les judokas sont présents, pas de liste à imprimer"));
     EXPECT_EQ(ts.dialogs.shown().at(0).icon, MsgIcon::None);
+}
+
+// The age category box of every list window takes a choice made in its
+// open list, with the mouse or with the arrows and Enter: the judokas of
+// that category are listed.
+TEST_F(ListWindows, AgeCategoryChosenInTheOpenList)
+{
+    struct Fenetre {
+        const char* nom;
+        std::function<std::unique_ptr<QWidget>(CadreCategorie*&, ListeJudokas*&)> ouvre;
+    };
+    const QList<Fenetre> fenetres{
+        {"Form65", [this](CadreCategorie*& c, ListeJudokas*& l) {
+             auto w = std::make_unique<Form65>(c6);
+             c = w->cadre;
+             l = w->lstJudokas;
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"Form27", [this](CadreCategorie*& c, ListeJudokas*& l) {
+             auto w = std::make_unique<Form27>(c6);
+             c = w->cadre;
+             l = w->lstJudokas;
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"Form34", [this](CadreCategorie*& c, ListeJudokas*& l) {
+             auto w = std::make_unique<Form34>(c6);
+             c = w->cadre;
+             l = w->lstJudokas;
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+    };
+    for (const Fenetre& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        CadreCategorie* cadre = nullptr;
+        ListeJudokas* liste = nullptr;
+        const std::unique_ptr<QWidget> w = f.ouvre(cadre, liste);
+        ASSERT_TRUE(showActive(*w));
+        ASSERT_TRUE(choisitALaSouris(cadre->cboCata, QStringLiteral("Benjamins")));
+        EXPECT_EQ(cadre->cboCata->currentText(), QStringLiteral("Benjamins"));
+        EXPECT_EQ(cadre->cata(), 1);
+        EXPECT_GT(liste->count(), 0);
+        ASSERT_TRUE(choisitAuClavier(cadre->cboCata, QStringLiteral("Minimes")));
+        EXPECT_EQ(cadre->cboCata->currentText(), QStringLiteral("Minimes"));
+        EXPECT_EQ(cadre->cata(), 2);
+        EXPECT_EQ(liste->count(), 0);
+        ASSERT_TRUE(choisitAuClavier(cadre->cboCata, QStringLiteral("Benjamins")));
+        EXPECT_GT(liste->count(), 0);
+    }
 }
 
 TEST_F(ListWindows, Form27ListsEveryoneAndPrints)

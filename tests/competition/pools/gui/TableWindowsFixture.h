@@ -46,7 +46,12 @@ protected:
         Class10::Typ_Compet_Sauv(Class10::Amicale);
         ts.dialogs.clear();
     }
-    void TearDown() override { mdi.vuePoules()->close(); }
+    // Ranks a test left typed are dropped without the question.
+    void TearDown() override
+    {
+        mdi.Session.Poules_Form->Oublie_Saisie();
+        mdi.vuePoules()->close();
+    }
 
     dao::Database& db() { return mdi.Classe6.db(); }
     void exec(const char* sql) { db().execute(QString::fromUtf8(sql)); }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -82,6 +85,34 @@ TEST_F(Confirmation, SimulationOfTheThreeExamples)
         EXPECT_EQ(boite(f, "NbCombats"), e.combats);
         EXPECT_EQ(boite(f, "Tests"), e.tests);
         EXPECT_EQ(grille(f), e.grille);
+    }
+}
+
+// Every box shows its whole text: "Vérifiez les tableaux", and counts of
+// thousands of judokas.
+TEST_F(Confirmation, EveryBoxShowsItsWholeText)
+{
+    for (const int n : {5, 12345}) {
+        SCOPED_TRACE(n);
+        Form105 f(QStringLiteral("Création des poules, Choix des paramètres"), n);
+        choisir(f, "ListeJudokasParPoule", 2);
+        choisir(f, "ListePoulesParTableau", 1);
+        f.setModal(false);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        if (n == 5) {
+            EXPECT_EQ(boite(f, "Tests"), QStringLiteral("Vérifiez les tableaux"));
+        }
+        for (const char* nom : {"Judokas", "NbTableaux", "NbPoules", "NbCombats", "Tests"}) {
+            SCOPED_TRACE(nom);
+            auto* b = f.findChild<QLineEdit*>(QString::fromLatin1(nom));
+            QStyleOptionFrame option;
+            option.initFrom(b);
+            // The room the box gives its text: inside its frame, less its
+            // 2-pixel inner margins.
+            const QRect texte = b->style()->subElementRect(QStyle::SE_LineEditContents, &option, b);
+            EXPECT_GE(texte.width() - 4, b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+        }
     }
 }
 

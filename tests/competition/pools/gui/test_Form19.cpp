@@ -4,6 +4,8 @@
 // table made after one printer choice.
 #include "TableWindowsFixture.h"
 
+#include "../../ListeOuverte.h"
+
 #include "competition/pools/gui/Form19.h"
 
 #include <QCheckBox>
@@ -146,6 +148,59 @@ TEST_F(Form19Test, ChangeOfSexOrAgeCategoryEmptiesTheLists)
     EXPECT_EQ(compte("Tableaux"), 0);
 }
 
+// The age category is chosen in the open list with the mouse, or with the
+// arrows and Enter: its weights are listed.
+TEST_F(Form19Test, AgeCategoryChosenInTheOpenList)
+{
+    exec("INSERT INTO Cata (CA_ID, CA_Nom, CA_Nom_M, CA_Nom_F, CA_Tps_M, CA_Tps_F) "
+         "VALUES (2, 'Minimes', 'Minimes', 'Minimes', -1, -1)");
+    exec("INSERT INTO Catp (CP_ID, CP_Poids, CP_Cata, CP_Sexe, CP_Moins) VALUES (3, '46', 2, 0, -1)");
+    ASSERT_TRUE(choisitALaSouris(f->cboCata, QStringLiteral("Minimes")));
+    EXPECT_EQ(f->cboCata->currentText(), QStringLiteral("Minimes"));
+    EXPECT_EQ(lines(f->lstCatp), (QStringList{"-46 Kg", "Toutes Cat."}));
+    ASSERT_TRUE(choisitAuClavier(f->cboCata, QStringLiteral("Benjamins")));
+    EXPECT_EQ(f->cboCata->currentText(), QStringLiteral("Benjamins"));
+    EXPECT_EQ(lines(f->lstCatp), (QStringList{"-30 Kg", "-34 Kg", "Toutes Cat."}));
+}
+
+// Each judoka placed by hand leaves the list and the count of the frame.
+TEST_F(Form19Test, FoundCountFollowsManualPlacement)
+{
+    choisitPoids(QStringLiteral("-30 Kg"));
+    EXPECT_EQ(f->fraJudokas->title(), "Judokas Trouvés : 6");
+    clickLine(f->lstJudokas, ligneJudoka(1));
+    ts.dialogs << Answer::yes();
+    f->cmdNouveauTableau->click();
+    f->cmdNouvellePoule->click();
+    doubleClic(f->lstJudokas, ligneJudoka(1));
+    EXPECT_EQ(f->fraJudokas->title(), "Judokas Trouvés : 5");
+    doubleClic(f->lstJudokas, ligneJudoka(2));
+    EXPECT_EQ(f->fraJudokas->title(), "Judokas Trouvés : 4");
+}
+
+// After an automatic creation the pools where clubs meet are reported with
+// their table, and the report prints.
+TEST_F(Form19Test, AutomaticCreationReportsTheClubsMet)
+{
+    // Five judokas of two clubs in pools of 4 at most: a club meets itself.
+    Class10::Nb_Max_Poules_ds_Tab_sauv(2);
+    Class10::Nb_Max_Judokas_ds_Poule_sauv(4);
+    exec("DELETE FROM Judokas WHERE J_ID = 6");
+    choisitPoids(QStringLiteral("-30 Kg"));
+    auto p = std::make_shared<RecordingPrinter>();
+    ts.dialogs << Answer::no() << Answer::yes() << Answer::printerChosen(p);
+    f->Command1->click();
+    ASSERT_EQ(ts.dialogs.messages().size(), 2);
+    const QString rapport = ts.dialogs.messages().at(1);
+    EXPECT_TRUE(rapport.startsWith("Poules où les clubs n'ont pas pu être séparés :\nTableau n° 1, poule n° 1 : "))
+        << rapport.toStdString();
+    EXPECT_TRUE(rapport.endsWith("\n\nImprimer ce rapport ?"));
+    EXPECT_EQ(ts.dialogs.shown().at(1).title, QStringLiteral("Rapport de la création automatique"));
+    EXPECT_TRUE(p->ended());
+    EXPECT_NE(p->findText("Rapport de la création automatique"), nullptr);
+    EXPECT_NE(p->findText("Poules où les clubs n'ont pas pu être séparés :"), nullptr);
+}
+
 TEST_F(Form19Test, FemaleCategoriesByTheirFemaleName)
 {
     f->optFeminin->click();
@@ -161,10 +216,15 @@ TEST_F(Form19Test, AutomaticCreationPrintsEveryTableAfterOnePrinterChoice)
     Class10::Nb_Max_Judokas_ds_Poule_sauv(3);
     choisitPoids(QStringLiteral("-30 Kg"));
     auto p = std::make_shared<RecordingPrinter>();
-    ts.dialogs << Answer::yes() << Answer::printerChosen(p);
+    ts.dialogs << Answer::yes() << Answer::printerChosen(p) << Answer::no();
     f->Command1->click();
     EXPECT_EQ(compte("Tableaux"), 2);
-    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Imprimer le ou les tableaux créés ?"});
+    // Then the report of the clubs that meet, not printed.
+    EXPECT_EQ(ts.dialogs.messages(),
+              (QStringList{"Imprimer le ou les tableaux créés ?",
+                           "Poules où les clubs n'ont pas pu être séparés :\n"
+                           "Tableau n° 1, poule n° 1 : Dojo Du Lac (2 judokas)\n"
+                           "Tableau n° 2, poule n° 2 : Judo Club De La Vallee (2 judokas)\n\nImprimer ce rapport ?"}));
     EXPECT_EQ(imprimantesChoisies(), 1);
     EXPECT_TRUE(p->ended());
     EXPECT_EQ(p->pageCount(), 2);

@@ -5,6 +5,8 @@
 // judoka's tables window opening a pool and this window reduced to it.
 #include "TableWindowsFixture.h"
 
+#include "../../ListeOuverte.h"
+
 #include "app/gui/FenetresPoules.h"
 #include "competition/entries/gui/Form108.h"
 #include "competition/entries/gui/ListeJudokas.h"
@@ -146,11 +148,15 @@ TEST_F(Form24Test, RemovalsReloadWhatChanged)
 TEST_F(Form24Test, PointsPrintAndPurge)
 {
     ouvre();
-    // Without a selection the buttons do nothing.
-    for (QPushButton* b : {f->cmdImprimer, f->cmdAjouter, f->cmdSupprimerJudoka, f->cmdSupprimerPoule,
-                           f->cmdSupprimerTableau, f->cmdPoints})
+    // Without a selection the buttons do nothing; "Imprimer" says why.
+    for (QPushButton* b : {f->cmdAjouter, f->cmdSupprimerJudoka, f->cmdSupprimerPoule, f->cmdSupprimerTableau,
+                           f->cmdPoints})
         b->click();
     EXPECT_TRUE(ts.dialogs.shown().isEmpty());
+    f->cmdImprimer->click();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Choisissez d'abord le tableau à imprimer."});
+    EXPECT_EQ(imprimantesChoisies(), 0);
+    ts.dialogs.clear();
 
     clickLine(f->lstTableaux, 0);
     clickLine(f->lstPoules, 1);
@@ -166,10 +172,68 @@ TEST_F(Form24Test, PointsPrintAndPurge)
     EXPECT_TRUE(p->ended());
     EXPECT_NE(p->findTextContaining("MOREAU"), nullptr);
 
+    // "Purger" deletes the table without pools and shows what is left, on
+    // the table and pool chosen.
     mdi.Classe6.Enregistre_Tableau(1, false, 1);
     f->cmdPurger->click();
-    EXPECT_EQ(f->lstTableaux->count(), 0);
     EXPECT_EQ(compte("Tableaux"), 2);
+    EXPECT_EQ(lines(f->lstTableaux), (QStringList{"1 : Benjamins, -30Kg", "2 : Benjamins, -30Kg"}));
+    EXPECT_EQ(f->tableauChoisi(), 1);
+    EXPECT_EQ(f->pouleChoisie(), 2);
+    EXPECT_EQ(f->lstMembres->count(), 3);
+}
+
+// The age category is chosen in the open list with the mouse, or with the
+// arrows and Enter: its tables are listed.
+TEST_F(Form24Test, AgeCategoryChosenInTheOpenList)
+{
+    exec("INSERT INTO Cata (CA_ID, CA_Nom, CA_Nom_M, CA_Nom_F, CA_Tps_M, CA_Tps_F) "
+         "VALUES (2, 'Minimes', 'Minimes', 'Minimes', -1, -1)");
+    f = std::make_unique<Form24>(mdi.Classe6, mdi.Session.Poules, mdi.Session.Poules_Form);
+    ASSERT_TRUE(showActive(*f));
+    ASSERT_TRUE(choisitALaSouris(f->cboCata, QStringLiteral("Benjamins")));
+    EXPECT_EQ(f->cboCata->currentText(), QStringLiteral("Benjamins"));
+    EXPECT_EQ(f->lstTableaux->count(), 2);
+    ASSERT_TRUE(choisitAuClavier(f->cboCata, QStringLiteral("Minimes")));
+    EXPECT_EQ(f->cboCata->currentText(), QStringLiteral("Minimes"));
+    EXPECT_EQ(f->lstTableaux->count(), 0);
+    ASSERT_TRUE(choisitAuClavier(f->cboCata, QStringLiteral("Benjamins")));
+    EXPECT_EQ(f->lstTableaux->count(), 2);
+}
+
+// A judoka of another weight added makes the table one of all weights: its
+// line says so at once, the table and pool staying chosen.
+TEST_F(Form24Test, TableLineRelabelledAtOnce)
+{
+    judoka(7, QStringLiteral("FAURE"), 1, 33);
+    ouvre();
+    clickLine(f->lstTableaux, 0);
+    ModalWatchdog watchdog;
+    ts.dialogs << Answer::input(QStringLiteral("7"));
+    watchdog.expect(ModalWatchdog::onDialog<gui::Form104>([](gui::Form104* d) { d->cmdNumero->click(); }));
+    f->cmdAjouter->click();
+    EXPECT_TRUE(ts.dialogs.notices().isEmpty()) << ts.dialogs.notices().join('|').toStdString();
+    EXPECT_EQ(lines(f->lstTableaux), (QStringList{"1 : Benjamins, Toutes catégories", "2 : Benjamins, -30Kg"}));
+    EXPECT_EQ(f->tableauChoisi(), 1);
+    EXPECT_EQ(f->pouleChoisie(), 1);
+    EXPECT_EQ(lines(f->lstMembres).last(), "7 ; -34Kg : FAURE Jean Dojo Du Lac");
+}
+
+// A judoka already in another pool of the table would fight and score twice:
+// he is refused, with the pool he is in.
+TEST_F(Form24Test, AJudokaIsInOnePoolOfATable)
+{
+    ouvre();
+    clickLine(f->lstTableaux, 0);
+    ModalWatchdog watchdog;
+    ts.dialogs << Answer::input(QStringLiteral("3"));
+    watchdog.expect(ModalWatchdog::onDialog<gui::Form104>([](gui::Form104* d) { d->cmdNumero->click(); }));
+    f->cmdAjouter->click();
+    EXPECT_EQ(ts.dialogs.notices(),
+              QStringList{"Le judoka n'a pas été enregistré dans la poule : il est déjà dans la poule n° 2 de ce "
+                          "tableau.\nRetirez-le de cette poule avant de le placer dans une autre."});
+    EXPECT_EQ(f->lstMembres->count(), 2);
+    EXPECT_EQ(compte("Judoka_ds_Stab"), 6);
 }
 
 // The judoka's tables: a double click shows the pool; "Modifier" opens this

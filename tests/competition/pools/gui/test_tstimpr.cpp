@@ -24,7 +24,10 @@ namespace {
 
 using gui::tstimpr;
 
-const QString kInvalide = QStringLiteral("Un ou plusieurs classements ne sont pas valides");
+QString invalide(int ligne)
+{
+    return QStringLiteral("Un ou plusieurs classements ne sont pas valides : ligne %1.").arg(ligne);
+}
 
 class VueEcran : public ::testing::Test {
 protected:
@@ -49,7 +52,12 @@ protected:
         ASSERT_TRUE(mdi.Classe6.Enregistre_Tableau(1, false, 1));
         ts.dialogs.clear();
     }
-    void TearDown() override { vue()->close(); }
+    // Ranks a test left typed are dropped without the question.
+    void TearDown() override
+    {
+        poulesForm().Oublie_Saisie();
+        vue()->close();
+    }
 
     dao::Database& db() { return mdi.Classe6.db(); }
     tstimpr* vue() { return mdi.vuePoules(); }
@@ -166,7 +174,7 @@ TEST_F(VueEcran, RanksOneTwoAStoreTwoAndShowTheMessage)
 
     saisit({"1", "2", "a"});
     enregistre();
-    EXPECT_EQ(ts.dialogs.messages(), QStringList{kInvalide});
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{invalide(3)});
     EXPECT_EQ(rangs(3), (QStringList{"1", "2", ""}));
     EXPECT_TRUE(vue()->isVisible());
     EXPECT_EQ(boites(), (QStringList{"1", "2", "a"}));
@@ -190,13 +198,93 @@ TEST_F(VueEcran, BadRanksAreRefusedAndTheWindowKeepsTheTexts)
                                    QStringLiteral("99999")}) {
         SCOPED_TRACE(mauvais.toStdString());
         ts.dialogs.clear();
-        saisit({"4", mauvais});
+        saisit({"2", mauvais});
         enregistre();
-        EXPECT_EQ(ts.dialogs.messages(), QStringList{kInvalide});
-        EXPECT_EQ(rangs(2), (QStringList{"4", ""}));
+        EXPECT_EQ(ts.dialogs.messages(), QStringList{invalide(2)});
+        EXPECT_EQ(rangs(2), (QStringList{"2", ""}));
         EXPECT_TRUE(vue()->isVisible());
-        EXPECT_EQ(boites(), (QStringList{"4", mauvais}));
+        EXPECT_EQ(boites(), (QStringList{"2", mauvais}));
     }
+}
+
+// Two judokas ranked first are saved only once the tie is confirmed; a rank
+// beyond the pool's size is refused naming its line, and nothing is saved.
+TEST_F(VueEcran, TiesAreConfirmedAndRanksBeyondThePoolRefused)
+{
+    poulesForm().Visualise_Poule(poule(3), true);
+    saisit({"1", "1", "3"});
+    ts.dialogs << Answer::no();
+    enregistre();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Deux judokas ont le rang 1 : confirmer ?"});
+    EXPECT_EQ(rangs(3), (QStringList{"", "", ""}));
+    EXPECT_TRUE(vue()->isVisible());
+
+    ts.dialogs.clear();
+    saisit({"1", "2", "6"});
+    enregistre();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{"Le classement de la ligne 3 doit être compris entre 1 et 3."});
+    EXPECT_EQ(rangs(3), (QStringList{"", "", ""}));
+
+    ts.dialogs.clear();
+    saisit({"1", "1", "3"});
+    ts.dialogs << Answer::yes();
+    enregistre();
+    EXPECT_EQ(rangs(3), (QStringList{"1", "1", "3"}));
+    EXPECT_FALSE(vue()->isVisible());
+}
+
+// Ranks typed and not saved are not lost without a word: closing the view,
+// showing another pool or closing the competition asks, and the answer
+// decides (Annuler keeps the entry with its texts).
+TEST_F(VueEcran, UnsavedRanksAskBeforeTheyAreLeft)
+{
+    const QString question = QStringLiteral("Enregistrer les classements de cette poule ?");
+    const int p1 = poule(2);
+    const int p2 = poule(3);
+
+    // Closing the window: Annuler keeps it, Non drops the ranks.
+    poulesForm().Visualise_Poule(p1, true);
+    saisit({"2", "1"});
+    ts.dialogs << Answer::cancel();
+    vue()->close();
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{question});
+    EXPECT_EQ(ts.dialogs.shown().last().buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(vue()->isVisible());
+    EXPECT_EQ(boites(), (QStringList{"2", "1"}));
+    ts.dialogs.clear();
+    ts.dialogs << Answer::no();
+    vue()->close();
+    EXPECT_FALSE(vue()->isVisible());
+    EXPECT_EQ(rangs(2), (QStringList{"", ""}));
+
+    // Another pool shown: Oui saves the ranks first.
+    ts.dialogs.clear();
+    poulesForm().Visualise_Poule(p1, true);
+    saisit({"2", "1"});
+    ts.dialogs << Answer::yes();
+    poulesForm().Visualise_Poule(p2, true);
+    EXPECT_EQ(ts.dialogs.messages(), QStringList{question});
+    EXPECT_EQ(rangs(2), (QStringList{"2", "1"}));
+    EXPECT_EQ(vue()->Text1.size(), 3);
+
+    // Nothing typed: nothing asked.
+    ts.dialogs.clear();
+    poulesForm().Visualise_Poule(p1, true);
+    EXPECT_TRUE(ts.dialogs.shown().isEmpty());
+
+    // The competition closed: Annuler keeps it open, Oui saves.
+    saisit({"1", "2"});
+    ts.dialogs << Answer::yes() << Answer::cancel();
+    mdi.mnuFermer->trigger();
+    EXPECT_TRUE(mdi.Classe6.isOpen());
+    EXPECT_TRUE(vue()->isVisible());
+    ts.dialogs << Answer::yes() << Answer::yes();
+    mdi.mnuFermer->trigger();
+    EXPECT_FALSE(mdi.Classe6.isOpen());
+    EXPECT_FALSE(vue()->isVisible());
+    mdi.Classe6.opendb_compet(chemin);
+    ASSERT_TRUE(mdi.Classe6.isOpen());
+    EXPECT_EQ(rangs(2), (QStringList{"1", "2"}));
 }
 
 TEST_F(VueEcran, LockedFileShowsTheEngineMessageAndKeepsTheWindow)

@@ -70,6 +70,35 @@ TEST_F(ScoreWindows, Form23ListsPrintsAndDefinesPoints)
     EXPECT_NE(p->findText(QStringLiteral("avec 36 point(s)")), nullptr);
 }
 
+// The longest club names are shown whole in the window of the competition
+// window.
+TEST(ScoreMenu, LinesAreShownWhole)
+{
+    TestServices ts;
+    QDir().mkpath(ProgramFolders::program());
+    MDIForm1 mdi(ts.services);
+    mdi.resize(1000, 700);
+    mdi.show();
+    openTemplateCompetition(mdi.Classe6, ts.dialogs);
+    // 30 characters, the longest a club name can be.
+    mdi.Classe6.db().execute(QStringLiteral("UPDATE Clubs SET C_Nom = 'JUDO CLUB INTERCOMMUNAL MAWWW'"));
+    mdi.mnuClubsScores->trigger();
+    Form23* w = nullptr;
+    for (QMdiSubWindow* sub : mdi.mdiArea->subWindowList())
+        if (auto* f = qobject_cast<Form23*>(sub->widget()))
+            w = f;
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_GT(w->lstClubs->count(), 0);
+    for (int i = 0; i < w->lstClubs->count(); ++i) {
+        const QListWidgetItem* item = w->lstClubs->item(i);
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_LE(w->lstClubs->visualItemRect(item).left() + w->lstClubs->fontMetrics().horizontalAdvance(item->text()),
+                  w->lstClubs->viewport()->width());
+    }
+    mdi.Fermer_Fin_Programme();
+}
+
 TEST_F(ScoreWindows, Form22RefusesWhatIsNotAWholeNumber)
 {
     for (const char* mauvais : {"-1", "1,5", " 3", "", "99999"}) {
