@@ -416,7 +416,9 @@ void BM_BulkCopy(benchmark::State& state)
 {
     ClubData& data = ClubData::get();
     double total = 0, derive = 0;
-    int n = 0;
+    // The copies of every repetition stay in the run's folder: each has a
+    // name of its own.
+    static int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString target = data.dir.path() + QString("/sauvegarde%1.sjd").arg(++n);
@@ -433,7 +435,7 @@ void BM_BulkCopy(benchmark::State& state)
     // Raw: attach the source with its key and copy both tables.
     double raw = 0;
     for (int i = 0; i < 3; ++i) {
-        const QString target = data.dir.path() + QString("/brut%1.sjd").arg(i);
+        const QString target = data.dir.path() + QString("/brut%1.sjd").arg(++n);
         auto made = Workspace::defaultWorkspace().createDatabase(target, dbLangGeneral + ";pwd=sauvegarde");
         made.reset();
         sqlite3* h = nullptr;

@@ -2,15 +2,17 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/EngineError.h"
+#include "platform/db/FileSafety.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vako::dao::detail {
 
@@ -46,38 +48,61 @@ bool holdsForeignObjects(const Connection& c)
     return false;
 }
 
-// What tells a file changed on disk since the program last closed it.
+// What tells that a file changed on disk since the program last closed it.
+// File times move by clock ticks of a few milliseconds, so another program
+// writing just after this one could leave the same times and size: the
+// first page tells it too, since every commit of a rollback journal rewrites
+// it (the change counter of a plain file; the page encrypted again with a
+// fresh random IV in an encrypted one).
 struct FileIdentity {
     quint64 device = 0, inode = 0;
     qint64 size = -1, mtimeNs = 0, ctimeNs = 0;
+    QByteArray firstPage;
     bool operator==(const FileIdentity&) const = default;
 };
 
+constexpr int kFirstPage = 1024; // the smallest page, SQLCipher's
+
 FileIdentity identityOf(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    struct stat st {};
+    FileIdentity id;
+    if (::fstat(fd, &st) == 0) {
+        QByteArray page(kFirstPage, '\0');
+        const ssize_t got = ::pread(fd, page.data(), size_t(page.size()), 0);
+        if (got >= 0) {
+            page.truncate(int(got));
+            id = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                  qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                  qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, page};
+        }
+    }
+    ::close(fd);
+    return id;
 }
 
-QMutex g_wholeMutex;
-QHash<QString, FileIdentity> g_wholeFiles;
+QMutex g_soundMutex;
+QHash<QString, FileIdentity> g_soundFiles;
 
-bool knownWhole(const QString& path)
+// True when the file is as the program left it after it had found it whole
+// and free of foreign objects: the checks proved it then.
+bool knownSound(const QString& path)
 {
+    // A journal or log beside the file holds changes its identity misses.
+    if (hasJournal(path))
+        return false;
     const FileIdentity now = identityOf(path);
-    QMutexLocker lock(&g_wholeMutex);
-    const auto it = g_wholeFiles.constFind(path);
-    return now.size >= 0 && it != g_wholeFiles.constEnd() && *it == now;
+    QMutexLocker lock(&g_soundMutex);
+    const auto it = g_soundFiles.constFind(path);
+    return now.size >= 0 && it != g_soundFiles.constEnd() && *it == now;
 }
 
 bool isWhole(const Connection& c)
 {
-    if (knownWhole(c.path()))
-        return true;
     try {
         return scalar(c, QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
     } catch (const DaoError&) {
@@ -90,22 +115,20 @@ bool isWhole(const Connection& c)
 void rememberWholeFile(const QString& path)
 {
     // A journal beside the file means a write was not finished.
-    if (QFile::exists(path + QStringLiteral("-journal")) || QFile::exists(path + QStringLiteral("-wal")))
+    if (hasJournal(path))
         return;
     const FileIdentity id = identityOf(path);
-    QMutexLocker lock(&g_wholeMutex);
-    g_wholeFiles.remove(path);
-    // File times move by clock ticks of a few milliseconds: another program
-    // writing just after this one could leave the same times. A file written
-    // in the last two seconds is checked again at its next open.
-    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    if (id.size < 0 || nowNs - id.mtimeNs < 2000000000LL || nowNs - id.ctimeNs < 2000000000LL)
-        return;
-    g_wholeFiles.insert(path, id);
+    QMutexLocker lock(&g_soundMutex);
+    g_soundFiles.remove(path);
+    if (id.size >= 0)
+        g_soundFiles.insert(path, id);
 }
 
 void refuseForeignOrDamagedFile(const Connection& c)
 {
+    // Nothing changed since the program closed the file it had checked.
+    if (knownSound(c.path()))
+        return;
     bool foreign = false;
     try {
         foreign = holdsForeignObjects(c);
