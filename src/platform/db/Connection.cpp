@@ -224,14 +224,13 @@ void Connection::close()
     // never depends on a log beside it.
     if (m_options.writeAheadLog && !m_options.readOnly)
         setJournalMode(m_db, "delete");
-    const bool closed = sqlite3_close_v2(m_db) == SQLITE_OK;
+    // It was found whole at its open, and only this program wrote it since.
+    rememberWholeFile(*this);
+    sqlite3_close_v2(m_db);
     m_db = nullptr;
     ++m_generation;
     if (m_options.exclusive)
         removeColdJournal(m_path);
-    // It was found whole at its open, and only this program wrote it since.
-    if (closed)
-        rememberWholeFile(m_path);
 }
 
 void Connection::requireLiveTransaction() const

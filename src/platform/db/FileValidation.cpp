@@ -10,9 +10,7 @@
 #include <QHash>
 #include <QMutex>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vako::dao::detail {
 
@@ -63,26 +61,30 @@ struct FileIdentity {
 
 constexpr int kFirstPage = 1024; // the smallest page, SQLCipher's
 
-FileIdentity identityOf(const QString& path)
+// Read through the handle's own file: closing another descriptor of the file
+// would drop the locks every handle of the process holds on it.
+QByteArray firstPageOf(sqlite3* db)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
         return {};
+    sqlite3_int64 size = 0;
+    if (f->pMethods->xFileSize(f, &size) != SQLITE_OK)
+        return {};
+    QByteArray page(int(qMin<sqlite3_int64>(size, kFirstPage)), '\0');
+    if (!page.isEmpty() && f->pMethods->xRead(f, page.data(), int(page.size()), 0) != SQLITE_OK)
+        return {};
+    return page;
+}
+
+FileIdentity identityOf(const Connection& c)
+{
     struct stat st {};
-    FileIdentity id;
-    if (::fstat(fd, &st) == 0) {
-        QByteArray page(kFirstPage, '\0');
-        const ssize_t got = ::pread(fd, page.data(), size_t(page.size()), 0);
-        if (got >= 0) {
-            page.truncate(int(got));
-            id = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                  qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                  qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, page};
-        }
-    }
-    ::close(fd);
-    return id;
+    if (::stat(QFile::encodeName(c.path()).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, firstPageOf(c.db())};
 }
 
 QMutex g_soundMutex;
@@ -90,14 +92,14 @@ QHash<QString, FileIdentity> g_soundFiles;
 
 // True when the file is as the program left it after it had found it whole
 // and free of foreign objects: the checks proved it then.
-bool knownSound(const QString& path)
+bool knownSound(const Connection& c)
 {
     // A journal or log beside the file holds changes its identity misses.
-    if (hasJournal(path))
+    if (hasJournal(c.path()))
         return false;
-    const FileIdentity now = identityOf(path);
+    const FileIdentity now = identityOf(c);
     QMutexLocker lock(&g_soundMutex);
-    const auto it = g_soundFiles.constFind(path);
+    const auto it = g_soundFiles.constFind(c.path());
     return now.size >= 0 && it != g_soundFiles.constEnd() && *it == now;
 }
 
@@ -112,14 +114,15 @@ bool isWhole(const Connection& c)
 
 } // namespace
 
-void rememberWholeFile(const QString& path)
+void rememberWholeFile(const Connection& c)
 {
+    const QString path = c.path();
+    QMutexLocker lock(&g_soundMutex);
+    g_soundFiles.remove(path);
     // A journal beside the file means a write was not finished.
     if (hasJournal(path))
         return;
-    const FileIdentity id = identityOf(path);
-    QMutexLocker lock(&g_soundMutex);
-    g_soundFiles.remove(path);
+    const FileIdentity id = identityOf(c);
     if (id.size >= 0)
         g_soundFiles.insert(path, id);
 }
@@ -127,7 +130,7 @@ void rememberWholeFile(const QString& path)
 void refuseForeignOrDamagedFile(const Connection& c)
 {
     // Nothing changed since the program closed the file it had checked.
-    if (knownSound(c.path()))
+    if (knownSound(c))
         return;
     bool foreign = false;
     try {

@@ -16,7 +16,8 @@ class Connection;
 // page): the club side reopens its file at every action.
 void refuseForeignOrDamagedFile(const Connection& c);
 
-// Called once the program has closed a file it had found whole.
-void rememberWholeFile(const QString& path);
+// Called as the program closes a file it had found whole, once it has
+// written its last change into it.
+void rememberWholeFile(const Connection& c);
 
 } // namespace vako::dao::detail
