@@ -20,13 +20,7 @@ const QString kCaption = QStringLiteral("Compétition");
 const QString kTitleError = QStringLiteral("ERREUR !");
 const QString kCancelled = QStringLiteral("-0");
 // The competition's own workspace: closing it leaves the club database open.
-// The competition stays open through the day: its commits go to a
-// write-ahead log, one flush of the disk each.
-dao::Workspace& competitionWorkspace()
-{
-    static dao::Workspace ws(dao::JournalMode::WriteAheadLog);
-    return ws;
-}
+dao::Workspace& competitionWorkspace() { static dao::Workspace ws; return ws; }
 } // namespace
 
 CompetitionFile::CompetitionFile(Services& services, CompetitionWindow* window)
