@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -214,6 +215,15 @@ int rawWalk(sqlite3* h, const char* sql)
     return rows;
 }
 
+// CPU time of this thread, in ms: on a loaded machine the wall time of a
+// reopen mostly tells how long the thread waited for a core.
+double threadCpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 void BM_EncryptedReopen(benchmark::State& state)
 {
     ClubData& data = ClubData::get();
@@ -223,18 +233,27 @@ void BM_EncryptedReopen(benchmark::State& state)
         benchmark::DoNotOptimize(rs->value("texte_1"));
     };
     engine(); // the first open of the run derives the key (done when the file was made)
-    double total = 0;
+    double total = 0, cpu = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = threadCpuMs();
         engine();
+        cpu += threadCpuMs() - c0;
         total += msSince(t0);
     }
-    const double raw = msPerRun([&] {
+    const auto rawRun = [&] {
         sqlite3* h = rawOpen(data.path);
         rawWalk(h, "SELECT * FROM Judokas WHERE Number = 1");
         sqlite3_close(h);
-    }, 20);
+    };
+    const double c0 = threadCpuMs();
+    const double raw = msPerRun(rawRun, 20);
+    const double rawCpu = (threadCpuMs() - c0) / 20;
     setRatio(state, total / double(state.iterations()), raw);
+    const double engineCpu = cpu / double(state.iterations());
+    state.counters["engine_cpu_ms"] = engineCpu;
+    state.counters["raw_cpu_ms"] = rawCpu;
+    state.counters["cpu_ratio"] = rawCpu > 0 ? engineCpu / rawCpu : 0;
 }
 BENCHMARK(BM_EncryptedReopen)->Unit(benchmark::kMillisecond);
 
@@ -416,7 +435,9 @@ void BM_BulkCopy(benchmark::State& state)
 {
     ClubData& data = ClubData::get();
     double total = 0, derive = 0;
-    int n = 0;
+    // The copies of every repetition stay in the run's folder: each has a
+    // name of its own.
+    static int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString target = data.dir.path() + QString("/sauvegarde%1.sjd").arg(++n);
@@ -433,7 +454,7 @@ void BM_BulkCopy(benchmark::State& state)
     // Raw: attach the source with its key and copy both tables.
     double raw = 0;
     for (int i = 0; i < 3; ++i) {
-        const QString target = data.dir.path() + QString("/brut%1.sjd").arg(i);
+        const QString target = data.dir.path() + QString("/brut%1.sjd").arg(++n);
         auto made = Workspace::defaultWorkspace().createDatabase(target, dbLangGeneral + ";pwd=sauvegarde");
         made.reset();
         sqlite3* h = nullptr;

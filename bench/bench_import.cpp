@@ -150,14 +150,18 @@ void BM_AddOneJudokaTo5000(benchmark::State& state)
         tr.commit();
     }
     int i = 0;
+    bench::SyncTally syncs;
     for (auto _ : state) {
         ++i;
+        syncs.start();
         const bool ok = c6.Enregistre_Judoka(QStringLiteral("NOUVEAU%1").arg(i), QStringLiteral("Jean"), 3, 40.5f,
                                              QStringLiteral("M0101201100%1").arg(i, 5, 10, QLatin1Char('0')), 1,
                                              false, 1, 1, false);
+        syncs.stop();
         if (!ok)
             state.SkipWithError("the judoka was not added");
     }
+    syncs.report(state);
 }
 BENCHMARK(BM_AddOneJudokaTo5000)->Unit(benchmark::kMillisecond);
 

@@ -79,12 +79,15 @@ void BM_SupprimeFiche(benchmark::State& state)
     test::TestServices ts;
     FichesJudokas fiches(ts, ouvreClub);
     // Each member of the generated club has 70 attendance rows: one of them
-    // goes each time, the highest first.
-    int numero = Membres;
+    // goes each time, the highest first, and the next repetition goes on
+    // with the members still there.
+    static int numero = Membres;
     for (auto _ : state) {
         ts.dialogs << test::Answer::yes() << test::Answer::yes();
-        if (!fiches.supprime(numero--, QStringLiteral("NOM"), QStringLiteral("prenom")))
+        if (!fiches.supprime(numero--, QStringLiteral("NOM"), QStringLiteral("prenom"))) {
             state.SkipWithError("not deleted");
+            break;
+        }
         state.PauseTiming();
         ts.dialogs.clear();
         state.ResumeTiming();

@@ -129,13 +129,17 @@ void BM_EnregistreSixClassements(benchmark::State& state)
     Competition& c = competition();
     const QStringList rangs{"1", "2", "3", "3", "5", "6"};
     bool tous = false;
+    bench::SyncTally syncs;
     for (auto _ : state) {
         state.PauseTiming();
         c.vue.Visualise_Poule(c.poule, true);
         state.ResumeTiming();
+        syncs.start();
         tous = c.vue.Enregistre_Classements(rangs);
+        syncs.stop();
     }
     state.counters["enregistres"] = tous ? 6 : 0;
+    syncs.report(state);
 }
 BENCHMARK(BM_EnregistreSixClassements)->Unit(benchmark::kMillisecond);
 

@@ -114,16 +114,21 @@ void BM_CreationToutesCategories(benchmark::State& state)
 {
     Competition& c = competition();
     int places = 0;
+    bench::SyncTally syncs;
     for (auto _ : state) {
         places = 0;
+        syncs.start();
         for (const Categorie& cat : c.m_categories)
             places += c.creer(cat);
+        syncs.stop();
         state.PauseTiming();
         c.c6.Supprime_Tous_Les_Tableaux();
         c.ts.dialogs.clear();
         state.ResumeTiming();
     }
     state.counters["judokas"] = places;
+    state.counters["creations"] = double(c.m_categories.size());
+    syncs.report(state);
 }
 BENCHMARK(BM_CreationToutesCategories)->Unit(benchmark::kMillisecond);
 

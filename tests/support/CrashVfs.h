@@ -6,6 +6,8 @@
 // journal included; nothing after it does. Installed as the engine's default
 // file layer while the object lives.
 
+#include "support/PassThroughVfs.h"
+
 namespace vako::test {
 
 class CrashVfs {
@@ -24,6 +26,9 @@ public:
     long operations() const;
     // True once an operation was dropped.
     bool crashed() const;
+
+private:
+    PassThroughVfs m_layer;
 };
 
 } // namespace vako::test

@@ -19,6 +19,45 @@ int run(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
+QByteArray journalMode(sqlite3* db)
+{
+    QByteArray mode;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    return mode.toLower();
+}
+
+// Puts the file in the journal mode `mode` ("wal" or "delete") when it is
+// in another one. The change needs the file to itself: when another handle
+// holds it, the file keeps its mode at once rather than after a wait.
+void setJournalMode(sqlite3* db, const QByteArray& mode)
+{
+    if (journalMode(db) == mode)
+        return;
+    sqlite3_busy_timeout(db, 0);
+    run(db, ("PRAGMA journal_mode = " + mode).constData());
+    sqlite3_busy_timeout(db, 1000);
+}
+
+// Starts the write-ahead log with a change that changes nothing. The first
+// commit into a log writes its header and flushes it on its own; done here,
+// the user's first action flushes the disk once, as every later one. The log
+// is copied into the file when it reaches 10,000 pages (about 10 MB), rather
+// than every 1,000: each copy costs two flushes, and the commit after it
+// starts the log again.
+void startLog(sqlite3* db)
+{
+    run(db, "PRAGMA wal_autocheckpoint = 10000");
+    sqlite3_stmt* st = nullptr;
+    qint64 version = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    run(db, QByteArray("PRAGMA user_version = " + QByteArray::number(version)).constData());
+}
+
 } // namespace
 
 Connection::~Connection()
@@ -83,8 +122,9 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
         sqlite3_close(db);
         fail(code == SQLITE_CANTOPEN ? ErrCannotLock : ErrEngine, msg);
     }
-    // A file shorter than its pages is damaged.
-    {
+    // A file shorter than its pages is damaged (unless a write-ahead log
+    // beside it holds the pages not yet copied into it).
+    if (!QFileInfo::exists(path + QStringLiteral("-wal"))) {
         sqlite3_stmt* st = nullptr;
         qint64 pages = 0, pageSize = 0;
         if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
@@ -112,7 +152,12 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
     if (!options.readOnly) {
         if (sqlite3_db_readonly(db, "main") == 1)
             failWith(ErrCannotLock);
-        run(db, "PRAGMA journal_mode = DELETE");
+        // The rollback journal, or for a file kept open for a session a
+        // write-ahead log: one flush of the disk per commit instead of three.
+        const bool log = options.writeAheadLog && !options.exclusive;
+        setJournalMode(db, log ? "wal" : "delete");
+        if (log && journalMode(db) == "wal")
+            startLog(db);
     }
     if (options.exclusive && !options.readOnly) {
         // Takes the lock now and keeps it until the file is closed.
@@ -175,14 +220,17 @@ void Connection::close()
     if (transDepth > 0 || !sqlite3_get_autocommit(m_db))
         run(m_db, "ROLLBACK");
     transDepth = 0;
-    const bool closed = sqlite3_close_v2(m_db) == SQLITE_OK;
+    // A closed file is an ordinary one: a copy, a backup or a read-only open
+    // never depends on a log beside it.
+    if (m_options.writeAheadLog && !m_options.readOnly)
+        setJournalMode(m_db, "delete");
+    // It was found whole at its open, and only this program wrote it since.
+    rememberWholeFile(*this);
+    sqlite3_close_v2(m_db);
     m_db = nullptr;
     ++m_generation;
     if (m_options.exclusive)
         removeColdJournal(m_path);
-    // It was found whole at its open, and only this program wrote it since.
-    if (closed)
-        rememberWholeFile(m_path);
 }
 
 void Connection::requireLiveTransaction() const

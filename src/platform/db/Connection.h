@@ -38,6 +38,9 @@ private:
 struct OpenOptions {
     bool exclusive = false;
     bool readOnly = false;
+    // Commits go to a write-ahead log while the file is open (shared and
+    // writable opens only); see Workspace's JournalMode.
+    bool writeAheadLog = false;
 };
 
 class Connection {
@@ -50,7 +53,9 @@ public:
 
     // Opens `path` (must exist) with `password` (empty: plain file).
     void open(const QString& path, const QString& password, OpenOptions options);
-    // Rolls back what is pending and closes the handle.
+    // Rolls back what is pending and closes the handle. A file this handle
+    // kept in write-ahead-log mode goes back to the rollback journal when no
+    // other handle holds it.
     void close();
 
     QString path() const { return m_path; }

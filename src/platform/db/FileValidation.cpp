@@ -2,10 +2,10 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/EngineError.h"
+#include "platform/db/FileSafety.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -46,38 +46,65 @@ bool holdsForeignObjects(const Connection& c)
     return false;
 }
 
-// What tells a file changed on disk since the program last closed it.
+// What tells that a file changed on disk since the program last closed it.
+// File times move by clock ticks of a few milliseconds, so another program
+// writing just after this one could leave the same times and size: the
+// first page tells it too, since every commit of a rollback journal rewrites
+// it (the change counter of a plain file; the page encrypted again with a
+// fresh random IV in an encrypted one).
 struct FileIdentity {
     quint64 device = 0, inode = 0;
     qint64 size = -1, mtimeNs = 0, ctimeNs = 0;
+    QByteArray firstPage;
     bool operator==(const FileIdentity&) const = default;
 };
 
-FileIdentity identityOf(const QString& path)
+constexpr int kFirstPage = 1024; // the smallest page, SQLCipher's
+
+// Read through the handle's own file: closing another descriptor of the file
+// would drop the locks every handle of the process holds on it.
+QByteArray firstPageOf(sqlite3* db)
+{
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return {};
+    sqlite3_int64 size = 0;
+    if (f->pMethods->xFileSize(f, &size) != SQLITE_OK)
+        return {};
+    QByteArray page(int(qMin<sqlite3_int64>(size, kFirstPage)), '\0');
+    if (!page.isEmpty() && f->pMethods->xRead(f, page.data(), int(page.size()), 0) != SQLITE_OK)
+        return {};
+    return page;
+}
+
+FileIdentity identityOf(const Connection& c)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(c.path()).constData(), &st) != 0)
         return {};
     return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
             qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, firstPageOf(c.db())};
 }
 
-QMutex g_wholeMutex;
-QHash<QString, FileIdentity> g_wholeFiles;
+QMutex g_soundMutex;
+QHash<QString, FileIdentity> g_soundFiles;
 
-bool knownWhole(const QString& path)
+// True when the file is as the program left it after it had found it whole
+// and free of foreign objects: the checks proved it then.
+bool knownSound(const Connection& c)
 {
-    const FileIdentity now = identityOf(path);
-    QMutexLocker lock(&g_wholeMutex);
-    const auto it = g_wholeFiles.constFind(path);
-    return now.size >= 0 && it != g_wholeFiles.constEnd() && *it == now;
+    // A journal or log beside the file holds changes its identity misses.
+    if (hasJournal(c.path()))
+        return false;
+    const FileIdentity now = identityOf(c);
+    QMutexLocker lock(&g_soundMutex);
+    const auto it = g_soundFiles.constFind(c.path());
+    return now.size >= 0 && it != g_soundFiles.constEnd() && *it == now;
 }
 
 bool isWhole(const Connection& c)
 {
-    if (knownWhole(c.path()))
-        return true;
     try {
         return scalar(c, QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
     } catch (const DaoError&) {
@@ -87,25 +114,24 @@ bool isWhole(const Connection& c)
 
 } // namespace
 
-void rememberWholeFile(const QString& path)
+void rememberWholeFile(const Connection& c)
 {
+    const QString path = c.path();
+    QMutexLocker lock(&g_soundMutex);
+    g_soundFiles.remove(path);
     // A journal beside the file means a write was not finished.
-    if (QFile::exists(path + QStringLiteral("-journal")) || QFile::exists(path + QStringLiteral("-wal")))
+    if (hasJournal(path))
         return;
-    const FileIdentity id = identityOf(path);
-    QMutexLocker lock(&g_wholeMutex);
-    g_wholeFiles.remove(path);
-    // File times move by clock ticks of a few milliseconds: another program
-    // writing just after this one could leave the same times. A file written
-    // in the last two seconds is checked again at its next open.
-    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    if (id.size < 0 || nowNs - id.mtimeNs < 2000000000LL || nowNs - id.ctimeNs < 2000000000LL)
-        return;
-    g_wholeFiles.insert(path, id);
+    const FileIdentity id = identityOf(c);
+    if (id.size >= 0)
+        g_soundFiles.insert(path, id);
 }
 
 void refuseForeignOrDamagedFile(const Connection& c)
 {
+    // Nothing changed since the program closed the file it had checked.
+    if (knownSound(c))
+        return;
     bool foreign = false;
     try {
         foreign = holdsForeignObjects(c);

@@ -11,12 +11,13 @@ namespace vako::dao::detail {
 class Connection;
 
 // Throws ErrNotADatabase, naming the file, for a foreign or damaged file.
-// The whole-file check is skipped for a file this run found whole and that
-// nobody changed since the program closed it (same inode, size and
-// modification time): the club side reopens its file at every action.
+// Both checks are skipped for a file this run found sound and that nobody
+// changed since the program closed it (same inode, size, times and first
+// page): the club side reopens its file at every action.
 void refuseForeignOrDamagedFile(const Connection& c);
 
-// Called once the program has closed a file it had found whole.
-void rememberWholeFile(const QString& path);
+// Called as the program closes a file it had found whole, once it has
+// written its last change into it.
+void rememberWholeFile(const Connection& c);
 
 } // namespace vako::dao::detail

@@ -58,7 +58,7 @@ bool detail::isHeldOpen(const QString& path)
     return held;
 }
 
-Workspace::Workspace() = default;
+Workspace::Workspace(JournalMode journal) : m_journal(journal) {}
 Workspace::~Workspace() = default;
 
 std::unique_ptr<Database> Workspace::wrap(std::shared_ptr<Connection> conn)
@@ -134,7 +134,8 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool excl
     if (!readOnly && !canWriteBeside(path))
         fail(ErrCannotLock, path);
     auto conn = std::make_shared<Connection>();
-    conn->open(QFileInfo(path).absoluteFilePath(), password, OpenOptions{exclusive, readOnly});
+    conn->open(QFileInfo(path).absoluteFilePath(), password,
+               OpenOptions{exclusive, readOnly, m_journal == JournalMode::WriteAheadLog});
     return wrap(std::move(conn));
 }
 

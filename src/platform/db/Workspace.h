@@ -13,11 +13,25 @@ namespace detail {
 class Connection;
 }
 
+// How the files a workspace opens for writing keep a commit safe.
+enum class JournalMode {
+    // A rollback journal: the file alone is the database, at any time. A
+    // commit flushes the disk three times.
+    Rollback,
+    // For files kept open through a session (a competition): while the file
+    // is open, commits go to a write-ahead log beside it, one flush of the
+    // disk each. The file goes back to the rollback journal when its last
+    // connection closes, so that a closed file is an ordinary one for copies,
+    // backups and read-only opens. Exclusive and read-only opens keep the
+    // rollback journal.
+    WriteAheadLog,
+};
+
 class Workspace {
 public:
     // A workspace of its own: close() closes only the databases opened
     // through it, never those of another workspace.
-    Workspace();
+    explicit Workspace(JournalMode journal = JournalMode::Rollback);
     ~Workspace();
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
@@ -62,6 +76,7 @@ public:
 private:
     std::unique_ptr<Database> wrap(std::shared_ptr<detail::Connection> conn);
     std::vector<std::weak_ptr<detail::Connection>> m_connections;
+    JournalMode m_journal;
 };
 
 } // namespace vako::dao
