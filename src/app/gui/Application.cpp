@@ -12,6 +12,7 @@
 #include "platform/dialogs/Services.h"
 #include "platform/gui/DialogTitleWidth.h"
 #include "platform/gui/QtDialogs.h"
+#include "platform/gui/WindowSize.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -59,6 +60,7 @@ int runApplication(int argc, char** argv)
     installFrenchTranslations(app);
     installProgramIcon();
     installDialogTitleWidth();
+    installWindowSizes();
 
     installProgramDialogs();
     QtDialogs dialogs;
