@@ -1,7 +1,10 @@
 #include "support/PrintoutCheck.h"
 
+#include "platform/print/PdfPrinter.h"
+
 #include <QRectF>
 #include <QTransform>
+#include <gtest/gtest.h>
 
 namespace vako::test {
 
@@ -100,8 +103,25 @@ QStringList beyondThePage(const RecordingPrinter& p, double toleranceMm)
     return faults;
 }
 
+// With VAKO_PRINTOUTS naming a folder, each printout checked is also
+// written there as a PDF, for a person to look at.
+void keepForAPerson(const RecordingPrinter& p)
+{
+    const QString folder = qEnvironmentVariable("VAKO_PRINTOUTS");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (folder.isEmpty() || !test)
+        return;
+    static int n = 0;
+    const QString name = QStringLiteral("%1/%2.%3-%4.pdf")
+                             .arg(folder, QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))
+                             .arg(++n);
+    PdfPrinter pdf(name);
+    pdf.playBack(p);
+}
+
 QStringList layoutFaults(const RecordingPrinter& p, double toleranceMm)
 {
+    keepForAPerson(p);
     return overlappingTexts(p, toleranceMm) + beyondThePage(p, toleranceMm);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gui/WindowSize.h"
 
+#include "platform/gui/DialogTitleWidth.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -75,8 +77,18 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType())
-            fitWindow(*static_cast<QWidget*>(watched));
+        if (watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show)
+                fitWindow(*w);
+            // Controls shown later (a form that appears with "Nouveau")
+            // ask for more room: the window grows to give it.
+            else if (event->type() == QEvent::LayoutRequest && w->isWindow() && w->isVisible())
+                growWindow(*w);
+            // A window grown (by its layout or by us) stays on the screen.
+            else if (event->type() == QEvent::Resize && w->isWindow() && w->isVisible())
+                keepInside(*w);
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -113,7 +125,10 @@ void fitWindow(QWidget& window)
     const QRect room = screenRoom(window);
     if (room.isEmpty())
         return;
-    const QSize size = usableSize(window, room.size());
+    QSize size = usableSize(window, room.size());
+    // A window whose form shows only later still shows its whole title.
+    if (!window.windowTitle().isEmpty())
+        size.setWidth(std::min(room.width(), std::max(size.width(), titleBarWidth(window.windowTitle()))));
     // A window whose largest size was set below what its controls need
     // would cut them: its largest size grows with it.
     if (window.maximumWidth() < size.width())
@@ -126,6 +141,32 @@ void fitWindow(QWidget& window)
     const QPoint placed = inside(at, size, room);
     if (placed != window.pos() || !window.testAttribute(Qt::WA_Moved))
         window.move(placed);
+}
+
+void keepInside(QWidget& window)
+{
+    if (!sizedHere(window) || qobject_cast<QMdiSubWindow*>(&window))
+        return;
+    const QRect room = screenRoom(window);
+    if (room.isEmpty())
+        return;
+    const QPoint placed = inside(window.pos(), window.size(), room);
+    if (placed != window.pos())
+        window.move(placed);
+}
+
+void growWindow(QWidget& window)
+{
+    if (!sizedHere(window) || qobject_cast<QMdiSubWindow*>(&window))
+        return;
+    const QRect room = screenRoom(window);
+    if (room.isEmpty())
+        return;
+    const QSize size = usableSize(window, room.size());
+    if (size == window.size())
+        return;
+    window.resize(size);
+    keepInside(window);
 }
 
 void installWindowSizes()

@@ -22,7 +22,15 @@ QSize usableSize(const QWidget& window, const QSize& room);
 // area) in its room.
 void fitWindow(QWidget& window);
 
-// Applies fitWindow() to every window of the application when it is shown;
+// Moves a top-level window back inside its room when it reaches beyond it.
+void keepInside(QWidget& window);
+
+// Grows a shown top-level window whose controls now ask for more room (a
+// part shown later), within its room; it never shrinks.
+void growWindow(QWidget& window);
+
+// Applies fitWindow() to every window of the application when it is shown,
+// and growWindow() when its controls ask for more room;
 // run once at start-up, after the application object exists.
 void installWindowSizes();
 

@@ -286,3 +286,20 @@ TEST_F(Windows, ASmallWindowOffTheScreenIsGrownAndPutBack)
     expectUsable(*fenetre, Screen, "Form28 placed off the screen");
     EXPECT_GT(fenetre->width(), 200);
 }
+
+// The member record and the meet window open with their form hidden; when
+// "Nouveau" shows it, the window grows to show it whole.
+TEST_F(Windows, AWindowGrowsWhenItsFormAppears)
+{
+    auto fiches = std::make_unique<Form29>(ts, ouvre(), club);
+    fiches->show();
+    fiches->mnuNouveau->trigger();
+    QCoreApplication::processEvents();
+    expectUsable(*fiches, Screen, "Form29 after Nouveau");
+
+    auto rencontres = std::make_unique<Form41>(ts, ouvre(), club);
+    rencontres->show();
+    rencontres->mnuNouvelle->trigger();
+    QCoreApplication::processEvents();
+    expectUsable(*rencontres, Screen, "Form41 after Nouvelle");
+}
