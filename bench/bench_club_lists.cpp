@@ -193,9 +193,10 @@ void BM_Form28_ListePlateVersPdf(benchmark::State& state)
     test::TestServices ts;
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/clubs.pdf");
+    RepertoireClubs repertoire(ts, ouvreClub);
     for (auto _ : state) {
         ts.dialogs << test::Answer::yes() << test::Answer::printerChosen(std::make_shared<PdfPrinter>(path));
-        if (!ListeClubsPlate::imprime(ts))
+        if (!ListeClubsPlate::imprime(ts, repertoire))
             state.SkipWithError("not printed");
         ts.dialogs.clear();
     }

@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include "platform/dialogs/PrintoutTitle.h"
+
 #include "platform/print/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,7 @@ std::shared_ptr<Printer> ScriptedDialogs::currentPrinter()
 {
     Shown s;
     s.kind = QStringLiteral("currentPrinter");
+    s.title = PrintoutTitle::current();   // the printout that asks
     m_shown << s;
     std::shared_ptr<Printer> p = m_runPrinter ? m_runPrinter() : std::make_shared<RecordingPrinter>();
     m_printers << p;

@@ -15,6 +15,7 @@
 #include "platform/dialogs/Services.h"
 #include "platform/gui/DialogTitleWidth.h"
 #include "platform/gui/QtDialogs.h"
+#include "platform/gui/WindowSize.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -64,6 +65,7 @@ int runApplication(int argc, char** argv, const QString& fichier)
     installFrenchTranslations(app);
     installProgramIcon();
     installDialogTitleWidth();
+    installWindowSizes();
 
     installProgramDialogs();
     QtDialogs dialogs;

@@ -1,10 +1,13 @@
 #include "app/pagekit/Class7.h"
 
 #include "app/ClubIdentity.h"
+#include "platform/dialogs/PrintoutTitle.h"
 #include "platform/dialogs/Services.h"
+#include "platform/print/FittedText.h"
 #include "platform/print/Printer.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QLocale>
 
 namespace vako {
@@ -32,8 +35,9 @@ void Class7::Dim_papier(bool paysage)
     prend(m_services.dialogs.choosePrinter(), paysage);
 }
 
-void Class7::Papier_courant(bool paysage)
+void Class7::Papier_courant(bool paysage, const QString& titre)
 {
+    const PrintoutTitle nom(titre);
     prend(m_services.dialogs.currentPrinter(), paysage);
 }
 
@@ -132,13 +136,19 @@ void Class7::pied(const QString& texte_gauche)
         + QLocale().toString(m_services.clock.today(), QLocale::ShortFormat)
         + QStringLiteral(". Edité avec VAKO.EXE");
     const double y = hauteur - 2 * p->textHeight(ligne);
-    texteEn((largeur - p->textWidth(ligne)) / 2, y, ligne);
+    // The three texts share the line without running into each other: the
+    // caller's text takes at most two fifths of it, the centred line what
+    // is left between it and the page number.
+    const QString page = QStringLiteral("Page : ") + QString::number(m_pages + 1);
+    const double largeurPage = p->textWidth(page);
+    const FittedText gauche = fitText(*p, texte_gauche, largeur * 2 / 5 - 15);
+    const double cote = std::max(15 + gauche.width, largeurPage) + 2;
+    printCentredWithin(*p, cote, largeur - cote, y, ligne);
 
     ++m_pages;
-    const QString page = QStringLiteral("Page : ") + QString::number(m_pages);
-    texteEn(largeur - p->textWidth(page), y, page);
+    texteEn(largeur - largeurPage, y, page);
 
-    texteEn(15, y, texte_gauche);
+    printWithin(*p, 15, y, largeur * 2 / 5 - 15, texte_gauche);
     image(m_club.Logo_Club, 0, hauteur - 10, 10, 10);
     p->line(10, hauteur - FooterRule, largeur, hauteur - FooterRule, Qt::black);
 

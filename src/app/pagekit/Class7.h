@@ -62,7 +62,8 @@ public:
     void Dim_papier(bool paysage);
     // The same without a dialog: the printer of the run (the one chosen
     // under "Imprimante", else the system's default). None: Annuler.
-    void Papier_courant(bool paysage);
+    // `titre` names the printout when a PDF file is asked for.
+    void Papier_courant(bool paysage, const QString& titre = QString());
     // Goes on in the document already chosen, without a dialog, for the
     // next printout of a series: the pages to come take the orientation
     // asked and the page counter starts again from 0. Call it on a fresh

@@ -5,7 +5,9 @@
 #include "club/members/Echec.h"
 #include "common/FieldText.h"
 #include "platform/db/Recordset.h"
+#include "platform/dialogs/PrintoutTitle.h"
 #include "platform/dialogs/Services.h"
+#include "platform/print/FittedText.h"
 #include "platform/print/Printer.h"
 
 #include <QList>
@@ -36,12 +38,13 @@ void texte(Printer& p, double x, double y, const QString& t)
     p.print(t, false);
 }
 
-// A boxed cell with its text centred.
+// A boxed cell with its text centred, kept inside the cell (a long surname
+// gets a smaller font, then is cut).
 void cellule(Printer& p, double x, double y, double largeur, const QString& t)
 {
     p.line(x, y, x + largeur, y + HauteurLigne, Qt::black, BoxMode::Box);
     if (!t.isEmpty())
-        texte(p, x + (largeur - p.textWidth(t)) / 2, y + (HauteurLigne - p.textHeight(t)) / 2, t);
+        printCentredWithin(p, x + MargeCellule, x + largeur - MargeCellule, y + (HauteurLigne - p.textHeight(t)) / 2, t);
 }
 
 void rangee(Printer& p, double y, const QStringList& textes)
@@ -60,9 +63,9 @@ void tete(Printer& p, const ClubIdentity& club, const QString& designation)
     if (!club.Logo_Club.isNull())
         p.paintPicture(club.Logo_Club, 50, 50, 300, 300);
     police(p, 12, true);
-    texte(p, 400, 100, club.Nom_Club);
+    printWithin(p, 400, 100, Largeur - Gauche - 400, club.Nom_Club);
     police(p, 14);
-    texte(p, 400, 200, designation);
+    printWithin(p, 400, 200, Largeur - Gauche - 400, designation);
     police(p, 11, false, true);
     rangee(p, HautTableau, {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Date nais."),
                             QStringLiteral("Téléphone"), QStringLiteral("Ceint.")});
@@ -76,7 +79,7 @@ void pied(Printer& p, const QString& ligne)
     const QString page = QStringLiteral("Page : ") + QString::number(p.page());
     const double y = LignePied + p.textHeight(page);
     texte(p, 100, y, page);
-    texte(p, (Largeur - p.textWidth(ligne)) / 2, y, ligne);
+    printCentredWithin(p, 100 + p.textWidth(page) + 50, Largeur - 150 - p.textWidth(page), y, ligne);
 }
 
 } // namespace
@@ -121,6 +124,7 @@ bool imprime(Services& services, const ClubIdentity& club, const OuvreBaseClub& 
         ui.inform(QStringLiteral("Aucun judoka dans ce cours"));
         return false;
     }
+    const PrintoutTitle titre(QStringLiteral("Feuille de cours ") + designation);
     auto imprimante = ui.currentPrinter();
     if (!imprimante)
         return false;

@@ -17,11 +17,16 @@ namespace FeuilleCours {
 
 constexpr double Largeur = 2970;
 constexpr double Hauteur = 2100;
-constexpr double Gauche = 50;
 constexpr double Cellule = 270;      // "Nom", "Prénom", "Date nais.", "Téléphone"
 constexpr double CelluleCeinture = 135;
 constexpr double CelluleGrille = 90;
 constexpr int CellulesGrille = int((Largeur - 4.5 * Cellule) / CelluleGrille); // 19
+// The table is centred across the page: from 50 its grid would end 5
+// units beyond the paper.
+constexpr double LargeurTableau = 4 * Cellule + CelluleCeinture + CellulesGrille * CelluleGrille; // 2925
+constexpr double Gauche = (Largeur - LargeurTableau) / 2;                                           // 22.5
+// The room kept between a text and the border of its cell.
+constexpr double MargeCellule = 10;
 constexpr double HauteurLigne = 90;
 constexpr double HautTableau = 400;
 constexpr int LignesParPage = int((Hauteur - HautTableau - 300 - HauteurLigne) / HauteurLigne) - 2; // 12

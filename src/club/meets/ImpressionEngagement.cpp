@@ -2,6 +2,8 @@
 
 #include "app/ClubIdentity.h"
 #include "common/EngineErrors.h"
+#include "platform/dialogs/PrintoutTitle.h"
+#include "platform/print/FittedText.h"
 #include "platform/print/Printer.h"
 
 #include <QLocale>
@@ -14,6 +16,7 @@ namespace {
 constexpr double Largeur = 2100;
 constexpr double Bas = 2500;   // a line ending here goes to the next page
 const QColor Grise(224, 224, 224);
+constexpr double Marge = 10;   // between a text and the edge of its cell
 
 class Page {
 public:
@@ -25,9 +28,11 @@ public:
         m_p.setCurrentY(y);
         m_p.print(t, false);
     }
+    // A text centred in its cell, kept inside it (a long surname gets a
+    // smaller font, then is cut).
     void centre(double x1, double x2, double y, const QString& t)
     {
-        texte(x1 + (x2 - x1 - m_p.textWidth(t)) / 2, y, t);
+        printCentredWithin(m_p, x1 + Marge, x2 - Marge, y, t);
     }
     void police(double taille, bool gras)
     {
@@ -43,8 +48,11 @@ public:
         const double a = std::round(m_p.textHeight(m_pied) + 50);
         m_p.line(0, 2900 - a, Largeur, 2900 - a);
         ++m_pages;
-        texte(100, 2970 - a, QStringLiteral("Page : %1").arg(m_pages));
-        centre(0, Largeur, 2970 - a, m_pied);
+        const QString page = QStringLiteral("Page : %1").arg(m_pages);
+        texte(100, 2970 - a, page);
+        // Centred on the page, clear of the page number.
+        const double bord = 100 + m_p.textWidth(page) + 50;
+        centre(bord, Largeur - bord, 2970 - a, m_pied);
         police(10, false);
     }
     void saut()
@@ -79,6 +87,7 @@ bool Imprime_Liste(Services& services, ListeEngagement& liste, const ClubIdentit
         reportEngineError(ui, e);
         return false;
     }
+    const PrintoutTitle titre(QStringLiteral("Liste d'engagement ") + liste.nomCompetition());
     std::shared_ptr<Printer> imprimante = ui.currentPrinter();
     if (!imprimante)
         return false;
@@ -94,7 +103,7 @@ bool Imprime_Liste(Services& services, ListeEngagement& liste, const ClubIdentit
     if (!club.Logo_Club.isNull())
         p.paintPicture(club.Logo_Club, 100, 50, 250, 250);
     page.police(18, true);
-    page.centre(0, Largeur, 100, club.Nom_Club);
+    page.centre(400, Largeur - 400, 100, club.Nom_Club);   // clear of the logo
     page.y = 200 + p.textHeight(club.Nom_Club);
     page.police(10, false);
 

@@ -2,7 +2,9 @@
 
 #include "app/ClubIdentity.h"
 #include "club/meets/Images.h"
+#include "platform/dialogs/PrintoutTitle.h"
 #include "platform/dialogs/Services.h"
+#include "platform/print/FittedText.h"
 #include "platform/print/Printer.h"
 
 namespace vako {
@@ -11,6 +13,12 @@ namespace {
 
 const QString ErreurImpression = QStringLiteral("Une erreur c'est produite. Essayez de nouveau.");
 
+// The right edge of the texts of the sheet, inside the frame of the reply
+// form; the boys' times end before the girls' column.
+constexpr double DroiteFeuille = 203;
+constexpr double ColonneFilles = 115;
+constexpr double Ecart = 2;
+
 void texte(Printer& p, double x, double y, const QString& t)
 {
     p.setCurrentX(x);
@@ -18,10 +26,16 @@ void texte(Printer& p, double x, double y, const QString& t)
     p.print(t, false);
 }
 
-// A text centred between x1 and x2.
+// A text from x, kept left of `droite`.
+void texteJusque(Printer& p, double x, double droite, double y, const QString& t)
+{
+    printWithin(p, x, y, droite - x, t);
+}
+
+// A text centred between x1 and x2, kept between them.
 void centre(Printer& p, double x1, double x2, double y, const QString& t)
 {
-    texte(p, x1 + (x2 - x1 - p.textWidth(t)) / 2, y, t);
+    printCentredWithin(p, x1, x2, y, t);
 }
 
 void police(Printer& p, double taille, bool gras = false, bool souligne = false)
@@ -101,12 +115,12 @@ bool ImpressionInvitation::Imprimer(const Rencontre& r, const LigneInvitation& l
     const QString dateComp = dateEnLettres(r.dateComp);
 
     police(p, 11);
-    texte(p, 75, 15, QStringLiteral("Le %1 est invité à participer à").arg(club));
-    texte(p, 75, 20, texteTypeRencontre(r.type, false));
+    texteJusque(p, 75, DroiteFeuille, 15, QStringLiteral("Le %1 est invité à participer à").arg(club));
+    texteJusque(p, 75, DroiteFeuille, 20, texteTypeRencontre(r.type, false));
     texte(p, 75, 35, QStringLiteral("Cette rencontre se déroulera le "));
     p.setFontUnderline(true);
-    texte(p, 134, 35, dateComp);
-    texte(p, 75, 40, QStringLiteral("à %1, %2").arg(r.ville, r.lieu));
+    texteJusque(p, 134, DroiteFeuille, 35, dateComp);
+    texteJusque(p, 75, DroiteFeuille, 40, QStringLiteral("à %1, %2").arg(r.ville, r.lieu));
     m_kit.LOGO_Club(10, 10, 50, 50);
     p.setFontUnderline(false);
 
@@ -120,11 +134,11 @@ bool ImpressionInvitation::Imprimer(const Rencontre& r, const LigneInvitation& l
         if (!r.invite(g) && !r.invite(f))
             continue;
         if (r.invite(g) && r.invite(f)) {
-            texte(p, 45, y, cats[g].imprime + r.horaires[g]);
-            texte(p, 115, y, cats[f].imprime + r.horaires[f]);
+            texteJusque(p, 45, ColonneFilles - Ecart, y, cats[g].imprime + r.horaires[g]);
+            texteJusque(p, ColonneFilles, DroiteFeuille, y, cats[f].imprime + r.horaires[f]);
         } else {
             const int c = r.invite(g) ? g : f;
-            texte(p, 45, y, cats[c].imprime + r.horaires[c]);
+            texteJusque(p, 45, DroiteFeuille, y, cats[c].imprime + r.horaires[c]);
         }
         y += 5;
     }
@@ -139,33 +153,35 @@ bool ImpressionInvitation::Imprimer(const Rencontre& r, const LigneInvitation& l
     }
 
     texte(p, 20, 120, QStringLiteral("Votre enfant est invité à cette rencontre."));
-    texte(p, 20, 125, QStringLiteral("Le %1 compte sur sa participation").arg(club));
+    texteJusque(p, 20, DroiteFeuille, 125, QStringLiteral("Le %1 compte sur sa participation").arg(club));
     p.setFontBold(true);
     p.setFontUnderline(true);
-    texte(p, 15, 133, QStringLiteral("Le bas de cette feuille est à rendre pour le %1 dernier délai.")
-                          .arg(dateEnLettres(r.dateRep)));
+    texteJusque(p, 15, DroiteFeuille, 133, QStringLiteral("Le bas de cette feuille est à rendre pour le %1 dernier délai.")
+                                              .arg(dateEnLettres(r.dateRep)));
 
     p.paintPicture(imageCiseaux(), 0, 143, 5, 5);
     p.paintPicture(imageCiseaux(), 6, 143, 5, 5);
     p.setDrawStyle(1);
-    p.line(12, 145, 210, 145);
+    p.line(12, 145, 205, 145);
     p.setDrawStyle(0);
     p.setFontBold(false);
     p.setFontUnderline(false);
     p.setFontSize(12);
 
-    texte(p, 10, 150, QStringLiteral("Nom : ") + l.nom);
-    texte(p, 10, 157, QStringLiteral("Prénom : ") + l.prenom);
-    texte(p, 10, 164, QStringLiteral("Ceinture : ") + l.ceinture);
-    texte(p, 10, 171, QStringLiteral("Poids : ") + l.poids);
-    texte(p, 10, 178, QStringLiteral("Date de naissance : ") + l.naissance);
-    texte(p, 10, 185, l.etiquetteLicence + l.licence);
+    // The left column of the form ends at its middle rule.
+    constexpr double Milieu = 105 - Ecart;
+    texteJusque(p, 10, Milieu, 150, QStringLiteral("Nom : ") + l.nom);
+    texteJusque(p, 10, Milieu, 157, QStringLiteral("Prénom : ") + l.prenom);
+    texteJusque(p, 10, Milieu, 164, QStringLiteral("Ceinture : ") + l.ceinture);
+    texteJusque(p, 10, Milieu, 171, QStringLiteral("Poids : ") + l.poids);
+    texteJusque(p, 10, Milieu, 178, QStringLiteral("Date de naissance : ") + l.naissance);
+    texteJusque(p, 10, Milieu, 185, l.etiquetteLicence + l.licence);
 
     texte(p, 120, 152, QStringLiteral("Mr ou Mme : ..................."));
     texte(p, 120, 159, QStringLiteral("Autorise mon enfant"));
     texte(p, 120, 166, QStringLiteral("à participer à la rencontre du"));
-    texte(p, 120, 173, dateComp);
-    texte(p, 120, 180, QStringLiteral("à ") + r.ville);
+    texteJusque(p, 120, DroiteFeuille, 173, dateComp);
+    texteJusque(p, 120, DroiteFeuille, 180, QStringLiteral("à ") + r.ville);
 
     p.setFontSize(11);
     texte(p, 10, 195, QStringLiteral("Transport"));
@@ -186,8 +202,9 @@ bool ImpressionInvitation::Imprimer(const Rencontre& r, const LigneInvitation& l
 
     p.setFontSize(8);
     if (l.etiquetteLicence == QStringLiteral("N° de Licence* : "))
-        texte(p, 10, 270, QStringLiteral("* Le numéro de licence figure sur la carte de licence et commence par un 'M' ou "
-                                         "un 'F' qui est suivit de la date de naissance"));
+        texteJusque(p, 10, DroiteFeuille, 270,
+                    QStringLiteral("* Le numéro de licence figure sur la carte de licence et commence par un 'M' ou "
+                                   "un 'F' qui est suivit de la date de naissance"));
     piedFeuille(p, club, m_services.clock.today(), r.ninv, 210, 285, 290);
 
     if (Implist) {
@@ -239,6 +256,7 @@ void ImpressionInvitation::abandonLot()
 
 bool ImpressionInvitation::Imprime_Affiche(const Rencontre& r)
 {
+    const PrintoutTitle titre(QStringLiteral("Affiche ") + r.ville);
     std::shared_ptr<Printer> imprimante = m_services.dialogs.currentPrinter();
     if (!imprimante)
         return false;
@@ -248,28 +266,34 @@ bool ImpressionInvitation::Imprime_Affiche(const Rencontre& r)
     police(p, 26);
 
     const QImage& logo = m_club.Logo_Club;
+    double largeurLogo = 0;
     if (!logo.isNull() && logo.width() > 0 && logo.height() > 0) {
         const double f = std::max(400.0 / logo.width(), 400.0 / logo.height());
         const double w = logo.width() * f, h = logo.height() * f;
         p.paintPicture(logo, 0, 0, w, h);
         p.paintPicture(logo, L - w, 0, w, h);
+        largeurLogo = w;
     }
 
+    // The lines of the poster keep a margin from the edges of the paper,
+    // and the first two, beside the logos, keep clear of them.
+    constexpr double Marge = 50;
+    const double sousLogos = std::min(L / 3, largeurLogo + Marge / 5);
     const QString type = texteTypeRencontre(r.type, true);
     const double y1 = p.textHeight(type) + 100;
-    centre(p, 0, L, y1, type);
+    centre(p, sousLogos, L - sousLogos, y1, type);
     p.setFontSize(20);
     const QString a = QStringLiteral("à ") + r.ville.toUpper();
     const double y2 = y1 + 2 * p.textHeight(a);
-    centre(p, 0, L, y2, a);
+    centre(p, sousLogos, L - sousLogos, y2, a);
     p.setFontSize(13);
     const QString adresse = r.lieu.toUpper();
     const double y3 = y2 + 2 * p.textHeight(adresse.isEmpty() ? QStringLiteral("A") : adresse);
-    centre(p, 0, L, y3, adresse);
+    centre(p, Marge, L - Marge, y3, adresse);
     p.setFontSize(20);
     const QString le = QStringLiteral("le ") + dateEnLettres(r.dateComp).toUpper();
     const double y4 = y3 + 2 * p.textHeight(le);
-    centre(p, 0, L, y4, le);
+    centre(p, Marge, L - Marge, y4, le);
 
     p.setFontSize(16);
     const double h = p.textHeight(QStringLiteral("A"));
@@ -283,21 +307,22 @@ bool ImpressionInvitation::Imprime_Affiche(const Rencontre& r)
             const bool invite = r.invite(c);
             const QString t = invite ? cats[c].imprime + r.horaires[c] : cats[c].imprime.chopped(1);
             p.setFontStrikethru(!invite);
+            // Each half keeps its text: the boys' line never runs into the girls'.
             const double x0 = cote == 0 ? 0 : L / 2;
-            centre(p, x0, x0 + L / 2, y, t);
+            centre(p, x0 + Marge, x0 + L / 2 - Marge, y, t);
         }
     }
     p.setFontStrikethru(false);
     p.setFontSize(20);
     const QString reponse = QStringLiteral("Réponse à donner avant le ") + dateEnLettres(r.dateRep);
     y = y + 200 + 2 * p.textHeight(reponse);
-    centre(p, 0, L, y, reponse);
+    centre(p, Marge, L - Marge, y, reponse);
     if (r.passeport) {
         p.setFontBold(true);
         p.setFontUnderline(true);
         const QString passeport = QStringLiteral("Le passeport est OBLIGATOIRE");
         y += 2 * p.textHeight(passeport);
-        centre(p, 0, L, y, passeport);
+        centre(p, Marge, L - Marge, y, passeport);
     }
     p.setFontBold(false);
     p.setFontUnderline(false);

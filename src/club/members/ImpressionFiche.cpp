@@ -5,6 +5,7 @@
 #include "club/members/PageClub.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/Services.h"
+#include "platform/print/FittedText.h"
 #include "platform/print/Printer.h"
 
 #include <QLocale>
@@ -23,6 +24,12 @@ QString ouiNon(bool b)
     return b ? QStringLiteral("OUI") : QStringLiteral("NON");
 }
 
+// The texts of the sheet end before the club logo of the footer (from
+// 1700 across), and the belts frame before the right edge of the paper.
+constexpr double DroiteTextes = 1650;
+constexpr double DroiteCadre = 2090;
+constexpr double Ecart = 50;
+
 // The lines of one section: heading, then lines at x = 100.
 class Section {
 public:
@@ -40,7 +47,7 @@ public:
     {
         m_page.verifPage();
         m_page.police(12);
-        m_page.texte(100, m_page.y, t);
+        printWithin(m_page.imprimante(), 100, m_page.y, DroiteTextes - 100, t);
         m_page.y += m_page.hauteurTexte(t) + ecart;
     }
 
@@ -73,8 +80,10 @@ void tableTarifs(PageClub& page, const DonneesFiche& d)
             page.cadre(x, haut, largeur, rangee);
             if (cellules[r].isEmpty())
                 continue;
-            const double xTexte = r == 0 ? x + 25 : x + (largeur - page.largeurTexte(cellules[r])) / 2;
-            page.texte(xTexte, haut + 5, cellules[r]);
+            if (r == 0)
+                page.texte(x + 25, haut + 5, cellules[r]);
+            else
+                printCentredWithin(page.imprimante(), x + 10, x + largeur - 10, haut + 5, cellules[r]);
         }
         x += largeur;
     }
@@ -87,14 +96,15 @@ void ceintures(PageClub& page, const FicheJudoka& j)
     page.police(14, false, true);
     page.texte(800, 2100, QStringLiteral("Ceintures"));
     page.ligne(790, 2090, 790, 2870);
-    page.ligne(790, 2090, 2190, 2090);
+    page.ligne(790, 2090, DroiteCadre, 2090);
     page.police(11);
     const auto& liste = ceinturesObtenues();
     for (int i = 0; i < NbCeinturesObtenues; ++i) {
         const QString t = liste[i].etiquette
             + (j.ceintureObtenue[i] ? dateCourte(j.ceintureDate[i]) : QStringLiteral("Non"));
         const int k = i < 9 ? i : i - 9;
-        page.texte(i < 9 ? 840 : 1495, 2150 + page.hauteurTexte(t) + 78 * k, t);
+        const double x = i < 9 ? 840 : 1495;
+        printWithin(page.imprimante(), x, 2150 + page.hauteurTexte(t) + 78 * k, (i < 9 ? 1495 - Ecart : DroiteCadre) - x, t);
     }
 }
 
@@ -132,20 +142,28 @@ void dessineFiche(PageClub& page, const DonneesFiche& d, bool avecTarifs)
     page.y = PageClub::Haut;
     page.cadre(150, 100, 250, 300);
 
+    // The surname and the first name end before the text at their right.
+    Printer& p = page.imprimante();
     page.verifPage();
+    page.police(12);
+    const QString ne = QStringLiteral("né(e) le : ") + dateCourte(j.naissance);
+    const double debutNe = PageClub::Largeur - page.largeurTexte(ne);
     page.police(24, true);
-    page.texte(500, page.y, j.nom);
+    printWithin(p, 500, page.y, debutNe - Ecart - 500, j.nom);
     const double hNom = page.hauteurTexte(j.nom);
     page.police(12);
-    page.texteADroite(page.y, QStringLiteral("né(e) le : ") + dateCourte(j.naissance));
+    page.texte(debutNe, page.y, ne);
     page.y += hNom + 75;
 
     page.verifPage();
+    page.police(14, false, true);
+    const QString licence = QStringLiteral("Licence n° : ") + j.licence;
+    const double debutLicence = PageClub::Largeur - page.largeurTexte(licence);
     page.police(20, true);
-    page.texte(500, page.y, j.prenom);
+    printWithin(p, 500, page.y, debutLicence - Ecart - 500, j.prenom);
     const double hPrenom = page.hauteurTexte(j.prenom);
     page.police(14, false, true);
-    page.texteADroite(page.y, QStringLiteral("Licence n° : ") + j.licence);
+    page.texte(debutLicence, page.y, licence);
     page.y += hPrenom + 100;
 
     Section s(page);

@@ -1,6 +1,7 @@
 #include "club/members/ListeClubsPlate.h"
 
 #include "app/ProgramFolders.h"
+#include "club/members/RepertoireClubs.h"
 #include "common/FieldText.h"
 #include "platform/dialogs/Services.h"
 #include "platform/print/Printer.h"
@@ -59,13 +60,44 @@ QStringList elements(const QString& texte)
     return l;
 }
 
+namespace {
+
+QStringList entete(const QDate& aujourdhui)
+{
+    return {QStringLiteral("Liste des clubs et des responsables de club au ") + Texte_Champ(QVariant(aujourdhui)),
+            QString()};
+}
+
+const QString Trait = QStringLiteral("______________");
+
+} // namespace
+
 QStringList lignes(const QStringList& items, const QDate& aujourdhui)
 {
-    QStringList l{QStringLiteral("Liste des clubs et des responsables de club au ") + Texte_Champ(QVariant(aujourdhui)),
-                  QString()};
+    QStringList l = entete(aujourdhui);
     for (qsizetype debut = 0; debut < items.size(); debut += ParClub) {
         l << items.mid(debut, Imprimes);
-        l << QStringLiteral("______________") << QString();
+        l << Trait << QString();
+    }
+    return l;
+}
+
+QStringList lignesRepertoire(const QList<FicheClub>& clubs, const QDate& aujourdhui)
+{
+    QStringList l = entete(aujourdhui);
+    for (const FicheClub& c : clubs) {
+        // The directory keeps a blank for an empty optional text.
+        QString adresse = c.adresse.trimmed();
+        if (const QString suite = c.adresseSuite.trimmed(); !suite.isEmpty())
+            adresse += (adresse.isEmpty() ? QString() : QStringLiteral(", ")) + suite;
+        const QString telephone = c.telephone.trimmed();
+        const QStringList club{c.nom.trimmed(), c.responsable.trimmed(), adresse,
+                               (c.codePostal.trimmed() + QLatin1Char(' ') + c.ville.trimmed()).trimmed(),
+                               telephone.isEmpty() ? QString() : QStringLiteral("Tél. : ") + telephone};
+        for (const QString& ligne : club)
+            if (!ligne.isEmpty())
+                l << ligne;
+        l << Trait << QString();
     }
     return l;
 }
@@ -80,21 +112,33 @@ void dessine(Printer& imprimante, const QStringList& lignes)
     imprimante.endDoc();
 }
 
-bool imprime(Services& services)
+bool imprime(Services& services, RepertoireClubs& repertoire)
 {
     Dialogs& ui = services.dialogs;
     if (!ui.askYesNo(QStringLiteral("Allumez l'imprimante")))
         return false;
     const QString fichier = chemin();
     const TextFileContent contenu = readTextFile(fichier, TailleMax);
-    if (!contenu.ok()) {
-        ui.message(contenu.fault == TextFileFault::Missing
-                       ? QStringLiteral("Le fichier ") + fichier + QStringLiteral(" est introuvable.")
-                       : QStringLiteral("Le fichier ") + fichier + QStringLiteral(" ne peut pas être lu."),
+    QStringList texte;
+    if (contenu.ok()) {
+        texte = lignes(elements(contenu.text), services.clock.today());
+    } else if (contenu.fault == TextFileFault::Missing) {
+        // No flat list on this machine: the clubs typed in the directory.
+        const std::optional<QList<FicheClub>> clubs = repertoire.fiches();
+        if (!clubs)
+            return false;
+        if (clubs->isEmpty()) {
+            ui.message(QStringLiteral("Le fichier ") + fichier
+                           + QStringLiteral(" est introuvable et aucun club n'est enregistré."),
+                       MsgIcon::Exclamation);
+            return false;
+        }
+        texte = lignesRepertoire(*clubs, services.clock.today());
+    } else {
+        ui.message(QStringLiteral("Le fichier ") + fichier + QStringLiteral(" ne peut pas être lu."),
                    MsgIcon::Exclamation);
         return false;
     }
-    const QStringList texte = lignes(elements(contenu.text), services.clock.today());
     auto imprimante = ui.choosePrinter();
     if (!imprimante)
         return false;

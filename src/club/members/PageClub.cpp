@@ -15,9 +15,9 @@ bool PageClub::choisitImprimante(bool paysage)
     return prepare(paysage);
 }
 
-bool PageClub::imprimanteCourante(bool paysage)
+bool PageClub::imprimanteCourante(bool paysage, const QString& titre)
 {
-    m_kit.Papier_courant(paysage);
+    m_kit.Papier_courant(paysage, titre);
     return prepare(paysage);
 }
 

@@ -27,9 +27,9 @@ public:
 
     // Asks for the printer and sets the page up; false when cancelled.
     bool choisitImprimante(bool paysage = false);
-    // Sets the page up on the printer of the run, without a dialog; false
-    // when there is none.
-    bool imprimanteCourante(bool paysage = false);
+    // Sets the page up on the printer of the run, without a dialog (a PDF
+    // file is asked for, offered under `titre`); false when there is none.
+    bool imprimanteCourante(bool paysage = false, const QString& titre = QString());
     // Ends the page (footer) and goes on at the top of a new one.
     void nouvellePage();
 

@@ -105,6 +105,20 @@ std::optional<QStringList> RepertoireClubs::noms()
     }
 }
 
+std::optional<QList<FicheClub>> RepertoireClubs::fiches()
+{
+    try {
+        auto db = m_ouvre();
+        QList<FicheClub> l;
+        for (auto rs = db->openRecordset(Requete); !rs->eof(); rs->moveNext())
+            l << litFiche(*rs);
+        return l;
+    } catch (const dao::DaoError& e) {
+        signaleLecture(m_services.dialogs, e);
+        return std::nullopt;
+    }
+}
+
 std::optional<ClubTrouve> RepertoireClubs::cherche(const QString& nom)
 {
     try {

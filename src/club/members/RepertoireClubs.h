@@ -47,6 +47,8 @@ public:
     // The names in order; nothing after "Une erreur c'est produite. Essayer
     // de nouveau".
     std::optional<QStringList> noms();
+    // Every club, in name order; nothing after the same message.
+    std::optional<QList<FicheClub>> fiches();
 
     // The first club whose name is exactly `nom` (the engine ignores case,
     // the directory does not); nothing found: position -1. Nothing after a

@@ -68,7 +68,7 @@ bool Imprime_Fiches(Services& services, const ClubIdentity& club, const OuvreBas
         return false;
 
     PageClub page(services, club, ImpressionFiche::textePied(club, services.clock.today()));
-    if (!page.imprimanteCourante())
+    if (!page.imprimanteCourante(false, QStringLiteral("Fiches judokas")))
         return false;
     Printer& p = page.imprimante();
     for (int i = 0; i < fiches.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "club/reports/ImpressionRecap.h"
 
 #include "club/members/PageClub.h"
+#include "platform/print/FittedText.h"
 #include "platform/print/Printer.h"
 
 namespace vako {
@@ -16,6 +17,9 @@ constexpr double kFinFixes = 1700;
 // not fit the height of their box.
 constexpr double kTailleEtroite = 8;
 constexpr double kTailleEtroiteMin = 5;
+
+// The room kept between a text and the rules of its cell.
+constexpr double kMarge = 10;
 
 } // namespace
 
@@ -67,16 +71,26 @@ void ImpressionRecap::police(double taille, bool gras, bool souligne)
 }
 
 // Empty cells (blank rows, "Cases vides") are neither measured nor printed.
-void ImpressionRecap::texte(double x, double yTexte, const QString& t)
+// A text wider than its cell is fitted to it (smaller, then cut).
+void ImpressionRecap::texte(double x, double droite, double yTexte, const QString& t)
 {
-    if (!t.isEmpty())
+    if (t.isEmpty())
+        return;
+    if (largeur(t) <= droite - kMarge - x)
         m_page.texte(x, yTexte, t);
+    else
+        printWithin(m_p, x, yTexte, droite - kMarge - x, t);
 }
 
 void ImpressionRecap::centre(double a, double b, double yTexte, const QString& t)
 {
-    if (!t.isEmpty())
-        m_page.texte(a + (b - a - largeur(t)) / 2, yTexte, t);
+    if (t.isEmpty())
+        return;
+    const double w = largeur(t);
+    if (w <= b - a - 2 * kMarge)
+        m_page.texte(a + (b - a - w) / 2, yTexte, t);
+    else
+        printCentredWithin(m_p, a + kMarge, b - kMarge, yTexte, t);
 }
 
 // The cells repeat ("O", "N", "-", amounts, dates): each text is measured
@@ -110,7 +124,7 @@ void ImpressionRecap::Entete_Recap(int annee, bool etAvant, const QString& group
     centre(50, 1550, yLigne, categorie);
     police(14, false, true);
     const QString saison = QStringLiteral("Saison : ") + m_o.saison;
-    m_page.texte(Droite - m_page.largeurTexte(saison), yLigne, saison);
+    printRightWithin(m_p, 1550 + kMarge, Droite, yLigne, saison);
     police(14);
     yLigne += m_page.hauteurTexte(categorie);
     QString nes = QStringLiteral("Né(e)s en : ") + QString::number(annee);
@@ -146,8 +160,11 @@ void ImpressionRecap::Entete_Recap(int annee, bool etAvant, const QString& group
         }
     }
 
+    // The first row begins one row below y (under the header row), so the
+    // last row of a full page ends 2.5 h lower than the rows counted: it
+    // must end above the footer rule.
     const int p = m_o.parents ? 1 : 0;
-    R = std::max(1, int((LignePied - (T + 0.25 * h)) / ((2.5 + 2 * p) * h)));
+    R = std::max(1, int((LignePied - (T + 0.25 * h) - 2.5 * h) / ((2.5 + 2 * p) * h)));
     totalPages = pagesRecap(totalLignes, R);
     y = T + 0.25 * h;
 }
@@ -189,19 +206,22 @@ void ImpressionRecap::Ligne_Parents(const Famille* famille, bool vierge)
     police(10);
     const double B = y + 2.5 * h;
     const auto colonne = [](double k) { return L + k * U; };
-    const auto enK = [&](double k, double yTexte, const QString& t) { texte(colonne(k) + 25, yTexte, t); };
+    // Each text ends at the next rule of its line.
+    const auto enK = [&](double k, double fin, double yTexte, const QString& t) {
+        texte(colonne(k) + 25, fin, yTexte, t);
+    };
 
-    enK(0, B, QStringLiteral("Nom : ") + f.nom);
-    enK(2, B, QStringLiteral("Prénom : ") + (vierge ? QString() : majuscule1(f.prenom)));
+    enK(0, colonne(2), B, QStringLiteral("Nom : ") + f.nom);
+    enK(2, colonne(4), B, QStringLiteral("Prénom : ") + (vierge ? QString() : majuscule1(f.prenom)));
     if (vierge) {
-        enK(4, B, QStringLiteral("Adr : "));
+        enK(4, colonne(8.5), B, QStringLiteral("Adr : "));
     } else {
-        enK(4, B, QStringLiteral("Adr : ") + f.adresse + QStringLiteral(", ") + f.adresseSuite);
-        enK(4, B + h, f.codePostal + QLatin1Char(' ') + f.ville);
+        enK(4, colonne(8.5), B, QStringLiteral("Adr : ") + f.adresse + QStringLiteral(", ") + f.adresseSuite);
+        enK(4, colonne(6.5), B + h, f.codePostal + QLatin1Char(' ') + f.ville);
     }
-    enK(6.5, B + h, QStringLiteral("Dom. : ") + f.tel);
-    enK(8.5, B, QStringLiteral("Bur. :") + f.telb);
-    enK(8.5, B + h, QStringLiteral("Port. : ") + f.telp);
+    enK(6.5, colonne(8.5), B + h, QStringLiteral("Dom. : ") + f.tel);
+    enK(8.5, Droite, B, QStringLiteral("Bur. :") + f.telb);
+    enK(8.5, Droite, B + h, QStringLiteral("Port. : ") + f.telp);
 
     for (double k : {0.0, 2.0, 4.0})
         m_page.ligne(colonne(k), B, colonne(k), B + 2 * h);
@@ -229,8 +249,8 @@ void ImpressionRecap::Ligne_Judoka(const LigneRecap& l)
 
     const double ligne1 = Y1 + 0.25 * h;
     const double ligne2 = Y1 + 1.25 * h;
-    texte(100, ligne1, l.nom);
-    texte(130, ligne2, l.prenom);
+    texte(100, kBords[1], ligne1, l.nom);
+    texte(130, kBords[1], ligne2, l.prenom);
     centre(600, 875, ligne1, l.naissance);
     centre(875, 1425, ligne1, l.adresse1);
     centre(875, 1425, ligne2, l.adresse2);

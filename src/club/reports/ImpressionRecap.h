@@ -69,9 +69,10 @@ public:
 
 private:
     void police(double taille, bool gras = false, bool souligne = false);
-    void texte(double x, double yTexte, const QString& t);
+    // A text from x, ending before the rule at `droite`.
+    void texte(double x, double droite, double yTexte, const QString& t);
     double largeur(const QString& t);
-    // A text centred between a and b.
+    // A text centred between a and b, kept between them.
     void centre(double a, double b, double yTexte, const QString& t);
     void enteteEtroit(double x, const QString& mots);
 

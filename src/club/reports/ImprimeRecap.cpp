@@ -116,7 +116,7 @@ bool Imprime_Recap(Services& services, const ClubIdentity& club, const OuvreBase
     Dialogs& ui = services.dialogs;
     BusyCursor sablier(ui);
     PageClub page(services, club, QString());
-    if (!page.imprimanteCourante(true))
+    if (!page.imprimanteCourante(true, QStringLiteral("Tableau récapitulatif")))
         return false;
     Printer& p = page.imprimante();
 

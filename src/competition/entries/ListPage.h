@@ -11,7 +11,11 @@ class Class7;
 
 // The text with its top left corner at (x, y), millimetres.
 void ecritTexte(Class7& kit, double x, double y, const QString& texte);
+// The same, kept within `largeur` millimetres (a long surname gets a
+// smaller font, then is cut, instead of running over the first name).
+void ecritTexteDans(Class7& kit, double x, double y, double largeur, const QString& texte);
 // The title in Arial 16 bold italic underlined, centred on the page width
+// (kept 10 mm from either edge)
 // at the current height, after the page check with the title as footer
 // text; the height then moves down by the title's height + 4.
 void titreCentre(Class7& kit, const QString& titre);

@@ -6,12 +6,18 @@
 #include "competition/entries/ListPage.h"
 #include "competition/entries/ListTexts.h"
 #include "competition/entries/WeightText.h"
+#include "platform/print/Printer.h"
 
 namespace vako {
 
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+
+// The room kept between a column's text and the next column.
+constexpr double kEcart = 1;
+// The right margin of the texts that run to the edge of the page.
+constexpr double kMargeDroite = 10;
 
 // The first n rows (n bounded by the list).
 TextRows premieres(const TextRows& liste, int n)
@@ -79,7 +85,7 @@ void ListPrintouts::listeParClub(const QString& titre, const TextRows& judokas, 
             k.Format_Texte(kArial, k.Taille_Titre, false, true, false, Qt::black);
             k.Taille_Texte(nom);
             k.Verif_Place(k.Texte_Height, 10, 15, titre);
-            ecritTexte(k, 45, k.Y_actuel, nom);
+            ecritTexteDans(k, 45, k.Y_actuel, k.Imprimante()->scaleWidth() - kMargeDroite - 45, nom);
             k.Y_actuel += k.Texte_Height + 2;
         }
         premier = false;
@@ -90,13 +96,15 @@ void ListPrintouts::listeParClub(const QString& titre, const TextRows& judokas, 
         k.Format_Texte(kArial, k.Taille_Text, false, false, false, Qt::black);
         k.Taille_Texte(col(j, 2));
         k.Verif_Place(k.Texte_Height, 10, 15, titre);
+        // Each column ends where the next begins; the weight category
+        // before the boxes.
         const double y = k.Y_actuel;
-        ecritTexte(k, 17, y, col(j, 1));
-        ecritTexte(k, 25, y, col(j, 2));
-        ecritTexte(k, 65, y, col(j, 3));
-        ecritTexte(k, 100, y, colonne100);
-        ecritTexte(k, 135, y, textes.ceinture(col(j, 10).toInt()));
-        ecritTexte(k, 165, y, textes.categoriePoids(col(j, 8).toInt()));
+        ecritTexteDans(k, 17, y, 25 - 17 - kEcart, col(j, 1));
+        ecritTexteDans(k, 25, y, 65 - 25 - kEcart, col(j, 2));
+        ecritTexteDans(k, 65, y, 100 - 65 - kEcart, col(j, 3));
+        ecritTexteDans(k, 100, y, 135 - 100 - kEcart, colonne100);
+        ecritTexteDans(k, 135, y, 165 - 135 - kEcart, textes.ceinture(col(j, 10).toInt()));
+        ecritTexteDans(k, 165, y, 180 - 165 - kEcart, textes.categoriePoids(col(j, 8).toInt()));
         k.Rectangle(180, k.Y_actuel, cote, cote, Qt::blue, false);
         k.Rectangle(187, k.Y_actuel, cote, cote, Qt::red, false);
         k.Rectangle(194, k.Y_actuel, cote, cote, Qt::green, false);
@@ -126,7 +134,7 @@ void ListPrintouts::IMPR_Liste_Cata_Catp(const QString& texte, const TextRows& l
         k.Format_Texte(kArial, taille, false, italique, false, Qt::black);
         k.Taille_Texte(t);
         k.Verif_Place(k.Texte_Height, 10, 15, texte);
-        ecritTexte(k, x, k.Y_actuel, t);
+        ecritTexteDans(k, x, k.Y_actuel, k.Imprimante()->scaleWidth() - kMargeDroite - x, t);
         k.Y_actuel += k.Texte_Height + 2;
     };
     auto ligneNombre = [&](int n) { ligne(45, QStringLiteral("  (%1 judokas)").arg(n), k.Taille_Text, false); };
@@ -155,12 +163,13 @@ void ListPrintouts::IMPR_Liste_Cata_Catp(const QString& texte, const TextRows& l
         k.Taille_Texte(col(j, 2));
         k.Verif_Place(k.Texte_Height, 10, 15, texte);
         const double y = k.Y_actuel;
-        ecritTexte(k, 24, y, col(j, 1));
-        ecritTexte(k, 32, y, col(j, 2));
-        ecritTexte(k, 72, y, col(j, 3));
-        ecritTexte(k, 107, y, col(j, 4));
-        ecritTexte(k, 142, y, textes.ceinture(col(j, 10).toInt()));
-        ecritTexte(k, 172, y, texteNombre(col(j, 7).toDouble()) + QStringLiteral("Kg"));
+        ecritTexteDans(k, 24, y, 32 - 24 - kEcart, col(j, 1));
+        ecritTexteDans(k, 32, y, 72 - 32 - kEcart, col(j, 2));
+        ecritTexteDans(k, 72, y, 107 - 72 - kEcart, col(j, 3));
+        ecritTexteDans(k, 107, y, 142 - 107 - kEcart, col(j, 4));
+        ecritTexteDans(k, 142, y, 172 - 142 - kEcart, textes.ceinture(col(j, 10).toInt()));
+        ecritTexteDans(k, 172, y, k.Imprimante()->scaleWidth() - kMargeDroite - 172,
+                       texteNombre(col(j, 7).toDouble()) + QStringLiteral("Kg"));
         k.Rectangle(10, k.Y_actuel, cote, cote, Qt::black, false);
         k.Y_actuel += k.Texte_Height + 2;
         ++nombre;

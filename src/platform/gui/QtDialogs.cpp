@@ -1,10 +1,13 @@
 #include "platform/gui/QtDialogs.h"
 
+#include "platform/dialogs/PdfFileName.h"
+#include "platform/dialogs/PrintoutTitle.h"
 #include "platform/gui/PrinterChooser.h"
 #include "platform/gui/QtPrinter.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -284,6 +287,17 @@ bool QtDialogs::setUpPrinter()
 
 std::shared_ptr<Printer> QtDialogs::currentPrinter()
 {
+    if (m_chosen && m_chosen->outputFormat() == QPrinter::PdfFormat) {
+        // Each printout gets a file of its own: the next one would else
+        // replace this one without a word.
+        const QString chosenFile = m_chosen->outputFileName();
+        const QString folder = chosenFile.isEmpty() ? QString() : QFileInfo(chosenFile).absolutePath();
+        const QString path = askPdfFile(*this, folder, PrintoutTitle::current(), QDate::currentDate());
+        if (path.isEmpty())
+            return nullptr;
+        m_chosen->setOutputFileName(path);  // the next printout starts in its folder
+        return reporting(PrinterChooser::printerLike(*m_chosen), *this);
+    }
     if (m_chosen)
         return reporting(PrinterChooser::printerLike(*m_chosen), *this);
     if (std::shared_ptr<QtPrinter> p = PrinterChooser::systemDefault())

@@ -23,17 +23,46 @@ Qt::PenStyle penStyle(int drawStyle)
     }
 }
 
+// The dashes and dots of a broken line, in millimetres on the paper: a
+// pattern counted in device dots would print as a solid line on a printer
+// of fine resolution.
+QList<qreal> patternMm(int drawStyle)
+{
+    constexpr qreal Dash = 3, Dot = 0.4, Gap = 1.5;
+    switch (drawStyle) {
+    case 1: return {Dash, Gap};
+    case 2: return {Dot, Gap};
+    case 3: return {Dash, Gap, Dot, Gap};
+    case 4: return {Dash, Gap, Dot, Gap, Dot, Gap};
+    default: return {};
+    }
+}
+
+// The thinnest line, when it is broken: 0.1 mm.
+constexpr double ThinMm = 0.1;
+
 // Width 1 is the thinnest line the device draws; a wider pen is that many
 // dots of 1/300 inch, whatever the resolution of the device.
 QPen pen(const PrintCall& call, double dpi)
 {
     QPen p(call.color);
     p.setStyle(penStyle(call.drawStyle));
-    if (call.drawWidth <= 1) {
+    const QList<qreal> pattern = patternMm(call.drawStyle);
+    if (call.drawWidth <= 1 && pattern.isEmpty()) {
         p.setWidth(0);
         p.setCosmetic(true);
-    } else {
-        p.setWidthF(call.drawWidth * dpi / 300);
+        return p;
+    }
+    const double width = call.drawWidth <= 1 ? ThinMm * dpi / MmPerInch : call.drawWidth * dpi / 300;
+    p.setWidthF(width);
+    if (!pattern.isEmpty()) {
+        // A pattern is counted in pen widths.
+        const double widthMm = width * MmPerInch / dpi;
+        QList<qreal> inWidths;
+        for (qreal mm : pattern)
+            inWidths << mm / widthMm;
+        p.setCapStyle(Qt::FlatCap);
+        p.setDashPattern(inWidths);
     }
     return p;
 }

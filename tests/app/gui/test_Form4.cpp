@@ -19,6 +19,7 @@
 #include "club/db/BaseClub.h"
 #include "club/db/InfoCLUB.h"
 #include "platform/db/Workspace.h"
+#include "platform/dialogs/PrintoutTitle.h"
 #include "platform/gui/QtDialogs.h"
 #include "platform/gui/QtPrinter.h"
 #include "support/ClubFixture.h"
@@ -35,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -423,12 +425,31 @@ TEST_F(Form4Fixture, PrinterItemAsksForThePrinterOfTheRun)
     EXPECT_EQ(services.dialogs.shown().first().kind, "printerSetUp");
 }
 
+namespace {
+
+// The Qt dialogs with the file dialog answered by the test: the names asked
+// for in turn, each request kept.
+class FileAnswers : public QtDialogs {
+public:
+    QStringList answers;
+    QList<FileDialogRequest> requests;
+    QString fileName(const FileDialogRequest& request) override
+    {
+        requests << request;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+} // namespace
+
 // Headless, on the Qt dialogs: the printer chosen with "Imprimante" (here
 // the dialog's print to a PDF file) is the printer of the printouts made
-// without a dialog, for the rest of the run.
-TEST(Form4, PrinterChosenIsTheCurrentPrinter)
+// without a dialog, for the rest of the run. Each printout asks for its own
+// file, offered under its title and the day, so that the second one does
+// not silently replace the first; cancelling that question prints nothing.
+TEST(Form4, PrinterChosenAsAPdfFileAsksForTheFileOfEachPrintout)
 {
-    QtDialogs dialogs;
+    FileAnswers dialogs;
     SystemClock clock;
     MersenneRandom random;
     Services services{dialogs, clock, random};
@@ -452,22 +473,44 @@ TEST(Form4, PrinterChosenIsTheCurrentPrinter)
     ASSERT_EQ(watchdog.pending(), 0);
     ASSERT_NE(dialogs.chosenPrinter(), nullptr);
 
-    for (const char* text : {"Première liste", "Deuxième liste"}) {
-        std::shared_ptr<Printer> printer = dialogs.currentPrinter(); // no dialog
+    const QString first = test::testRoot() + "/cours.pdf";
+    const QString second = test::testRoot() + "/recap.pdf";
+    dialogs.answers = QStringList{first, second};
+    const QStringList titles{"Feuille de cours Baby judo", "Tableau récapitulatif"};
+    for (const QString& title : titles) {
+        const PrintoutTitle naming(title);
+        std::shared_ptr<Printer> printer = dialogs.currentPrinter();
         auto* qt = dynamic_cast<QtPrinter*>(printer.get());
         ASSERT_NE(qt, nullptr);
-        EXPECT_EQ(qt->qprinter().outputFileName(), path);
-        printer->print(QString::fromUtf8(text));
+        printer->print(title);
         printer->endDoc();
         EXPECT_EQ(printer->lastError(), QString());
-        EXPECT_TRUE(QFileInfo::exists(path)) << text;
     }
+    ASSERT_EQ(dialogs.requests.size(), 2);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    // Offered in the folder of the file chosen last, under the printout's
+    // title and the day.
+    const QStringList folders{QFileInfo(path).absolutePath(), QFileInfo(first).absolutePath()};
+    for (int i = 0; i < 2; ++i) {
+        const FileDialogRequest& r = dialogs.requests[i];
+        EXPECT_EQ(r.directory, folders[i] + "/" + titles[i] + " " + today + ".pdf");
+        EXPECT_TRUE(r.save);
+        EXPECT_TRUE(r.confirmOverwrite);
+        EXPECT_EQ(r.defaultSuffix, "pdf");
+    }
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_FALSE(QFileInfo::exists(path));
 
-    // Cancelling the dialog later keeps the printer chosen before.
+    // The question cancelled: no printer, nothing written.
+    EXPECT_EQ(dialogs.currentPrinter(), nullptr);
+    EXPECT_EQ(dialogs.requests.size(), 3);
+
+    // Cancelling the printer dialog later keeps the printer chosen before.
     watchdog.expect(ModalWatchdog::onDialog<QPrintDialog>([](QPrintDialog* d) { d->reject(); }));
     form.mnuImprimante->trigger();
     ASSERT_NE(dialogs.chosenPrinter(), nullptr);
-    EXPECT_EQ(dialogs.chosenPrinter()->outputFileName(), path);
+    EXPECT_EQ(dialogs.chosenPrinter()->outputFormat(), QPrinter::PdfFormat);
 }
 
 TEST_F(Form4Fixture, AboutBoxIsModalWithTheClubName)

@@ -3,6 +3,7 @@
 #include "club/courses/FeuilleCours.h"
 #include "platform/print/PdfPrinter.h"
 #include "platform/print/RecordingPrinter.h"
+#include "support/PrintoutCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,10 +84,10 @@ TEST_F(FeuilleTest, HeadColumnsCellsAndBelts)
     const PrintCall* ceint = texte(p, "Ceint.");
     ASSERT_TRUE(ceint);
     EXPECT_TRUE(ceint->font.italic);
-    EXPECT_NEAR((ceint->x + ceint->x2) / 2, 50 + 4 * 270 + 135 / 2.0, 1);
+    EXPECT_NEAR((ceint->x + ceint->x2) / 2, FeuilleCours::Gauche + 4 * 270 + 135 / 2.0, 1);
     const PrintCall* nom = texte(p, "Nom");
     ASSERT_TRUE(nom);
-    EXPECT_NEAR((nom->x + nom->x2) / 2, 50 + 135, 1);
+    EXPECT_NEAR((nom->x + nom->x2) / 2, FeuilleCours::Gauche + 135, 1);
     // Head row and three members: 4 + 1 + 19 boxes each.
     const auto boites = p.callsOfKind(PrintCallKind::Line);
     int boxes = 0;
@@ -159,4 +160,24 @@ TEST_F(FeuilleTest, APrinterErrorAbandonsTheDocumentAndSaysSo)
     EXPECT_FALSE(imprime());
     EXPECT_EQ(ts.dialogs.lastMessage(), "Une erreur s'est produite. Essayez de nouveau");
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Long surnames stay in their cells, and the table with its attendance
+// grid stays on the paper.
+TEST_F(FeuilleTest, LongNamesStayInTheirCellsAndTheGridOnThePage)
+{
+    cours(0);
+    membre(LongSurname, 2014, 1);
+    membre(CompoundSurname, 2013, 1, QString(), QStringLiteral("Noire 3 Dan"));
+    membre("LI", 2013, 1);
+    ASSERT_TRUE(imprime());
+    const RecordingPrinter& p = imprimante();
+    EXPECT_EQ(layoutFaults(p), QStringList()) << p.dump().toStdString();
+    // The short name is printed as it is, the long ones fitted to their cell.
+    EXPECT_TRUE(texte(p, "LI"));
+    for (const PrintCall& c : p.callsOfKind(PrintCallKind::Text)) {
+        if (c.text.startsWith("WMWM") || c.text.startsWith("DE LA")) {
+            EXPECT_LE(c.x2 - c.x, FeuilleCours::Cellule - 2 * FeuilleCours::MargeCellule + 0.01) << c.text.toStdString();
+        }
+    }
 }

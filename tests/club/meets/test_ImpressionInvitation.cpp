@@ -7,6 +7,7 @@
 #include "platform/print/PdfPrinter.h"
 #include "platform/print/RecordingPrinter.h"
 #include "support/FreshRoot.h"
+#include "support/PrintoutCheck.h"
 
 #include <QFile>
 
@@ -236,4 +237,43 @@ TEST_F(PrintTest, SheetAndPosterToPdf)
         EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
         EXPECT_GT(pdf.size(), 1000);
     }
+}
+
+// Long times, names and places: every text of the sheet and of the poster
+// stays in its place, none over its neighbour, nothing beyond the paper
+// (the boys' time once ran into the girls': "combatsPoussines").
+TEST_F(PrintTest, LongTextsStayInTheirPlaces)
+{
+    club.Nom_Club = "JUDO CLUB DE CHERBOURG-EN-COTENTIN ET DE LA HAGUE";
+    r.ville = LongName30;
+    r.lieu = "Complexe sportif Jean Moulin, salle des arts martiaux";
+    r.type = "Tournoi interdépartemental des jeunes judokas";
+    r.passeport = true;
+    for (int c = 0; c < NbCategoriesRencontre; ++c)
+        r.horaires[c] = "9h00 pesée, 10h00 début des combats";
+    LigneInvitation l;
+    l.nom = CompoundSurname;
+    l.prenom = "Marie-Charlotte-Élisabeth-Alexandrine";
+    l.ceinture = "Orange-Verte";
+    l.poids = "................... Kg";
+    l.naissance = "01/05/2014";
+    l.licence = "F01052014FONTAIN";
+    l.etiquetteLicence = "N° de Licence* : ";
+
+    auto affiche = std::make_shared<RecordingPrinter>();
+    ts.dialogs << Answer::printerSetUp([affiche] { return affiche; });
+    ASSERT_TRUE(ts.dialogs.setUpPrinter());
+    auto feuille = std::make_shared<RecordingPrinter>();
+    ts.dialogs << Answer::printerChosen(feuille) << Answer::yes();
+    ASSERT_TRUE(impression.Imprimer(r, l));
+    ASSERT_TRUE(affiche->ended());
+    EXPECT_EQ(layoutFaults(*feuille), QStringList()) << feuille->dump().toStdString();
+    EXPECT_EQ(layoutFaults(*affiche), QStringList()) << affiche->dump().toStdString();
+    // The boys' time ends before the girls' column; the girls' starts there.
+    const PrintCall* garcons = feuille->findTextContaining("Poussinets :");
+    const PrintCall* filles = feuille->findTextContaining("Poussinettes :");
+    ASSERT_TRUE(garcons && filles);
+    EXPECT_LT(garcons->x2, 115);
+    EXPECT_DOUBLE_EQ(filles->x, 115);
+    EXPECT_LE(filles->x2, 205);
 }

@@ -7,6 +7,7 @@
 #include "platform/print/PdfPrinter.h"
 #include "platform/print/RecordingPrinter.h"
 #include "support/FreshRoot.h"
+#include "support/PrintoutCheck.h"
 
 #include <QFile>
 
@@ -233,4 +234,28 @@ TEST_F(SheetTest, ToPdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     EXPECT_GT(pdf.size(), 1000);
+}
+
+// Long names and addresses, every belt obtained: the surname and first name
+// end before the texts at their right, the belts frame stays on the paper,
+// no text runs over another.
+TEST_F(SheetTest, LongNamesAndTheBeltsFrameStayOnThePage)
+{
+    FicheJudoka f = valide();
+    f.nom = LongSurname;
+    f.prenom = "marie-charlotte";
+    f.licence = "F05032010ABCD*01";
+    f.adresse = "Résidence des Hauts de Quincampoix";
+    f.ville = CompoundSurname;
+    for (int i = 0; i < NbCeinturesObtenues; ++i) {
+        f.ceintureObtenue[i] = true;
+        f.ceintureDate[i] = QDate(2016, 6, 20);
+    }
+    numero = ajoute(f);
+    ts.dialogs.clear();
+    for (bool tarifs : {true, false}) {
+        auto p = imprime(tarifs);
+        EXPECT_EQ(layoutFaults(*p), QStringList()) << p->dump().toStdString();
+        ts.dialogs.clear();
+    }
 }

@@ -4,6 +4,7 @@
 #include "platform/print/PdfPrinter.h"
 #include "support/FreshRoot.h"
 #include "support/OfflinePrinter.h"
+#include "support/PrintoutCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -194,16 +195,16 @@ TEST_F(RecapTest, RowsPerPageAndPageTotals)
         QStringList pieds;
         int derniereLignePage1;   // the last member on page 1 (0: every one)
     } cas[] = {
-        {5, 10, {pied(1, 1)}, 0},
-        {15, 0, {pied(1, 1)}, 0},
-        {16, 0, {pied(1, 2), pied(2, 2)}, 15},
-        {5, 11, {pied(1, 2), pied(2, 2)}, 0},
+        {5, 9, {pied(1, 1)}, 0},
+        {14, 0, {pied(1, 1)}, 0},
+        {15, 0, {pied(1, 2), pied(2, 2)}, 14},
+        {5, 10, {pied(1, 2), pied(2, 2)}, 0},
     };
     for (const auto& c : cas) {
         change(QStringLiteral("DELETE FROM Judokas"));
         ajoutePlusieurs(c.membres, QDate(2010, 4, 4));
         OptionsRecap o = options({11});
-        o.parents = false;   // R = 15 rows a page
+        o.parents = false;   // R = 14 rows a page, the last ending above the footer
         o.lignesVierges = c.vierges;
         ts.dialogs.clear();
         auto p = imprime(o);
@@ -522,4 +523,38 @@ TEST_F(RecapTest, PdfThatCannotBeWrittenIsSaidAndLeavesNoFile)
     EXPECT_FALSE(Imprime_Recap(ts, club, ouvre(), options({11})));
     EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Une erreur s'est produite, essayez de nouveau.\n"));
     EXPECT_FALSE(QFile::exists(chemin));
+}
+
+// With the rows a page holds, the last row of a full page ends above the
+// footer rule, with or without the family bands; long names and addresses
+// stay in their cells.
+TEST_F(RecapTest, FullPagesEndAboveTheFooterAndTextsStayInTheirCells)
+{
+    change(QStringLiteral("INSERT INTO Familles (nom_fam, prenom_fam, Nfami, adresse_fam, adresse_fam_suite, "
+                          "adresse_fam_ville, adresse_fam_cp, tel_fam, tel_famp, tel_famb) "
+                          "VALUES (?, 'marie-charlotte', 1, 'Résidence des Hauts de Quincampoix', 'bâtiment B', ?, "
+                          "'50100', '0233000000', '0600000000', '0299000000')"),
+                {LongSurname.left(15), QStringLiteral("CHERBOURG-EN-COTENTIN")});
+    for (int i = 0; i < 40; ++i) {
+        Judoka j;
+        j.nom = i % 2 ? LongSurname : CompoundSurname;
+        j.prenom = QStringLiteral("marie-charlotte");
+        j.naissance = QDate(2010, 4, 4);
+        ajoute(j);
+    }
+    for (bool parents : {false, true}) {
+        OptionsRecap o = options({11});
+        o.parents = parents;
+        ts.dialogs.clear();
+        auto p = imprime(o);
+        ASSERT_TRUE(p);
+        ASSERT_GT(p->pageCount(), 1);
+        for (const PrintCall& c : p->calls()) {
+            if (c.text.startsWith("Tableau édité") || (c.kind == PrintCallKind::Line && c.y == c.y2 && c.y == 2030))
+                continue;   // the footer
+            EXPECT_LE(std::max(c.y, c.y2), ImpressionRecap::LignePied)
+                << "parents " << parents << ", page " << c.page << ": " << c.text.toStdString() << " " << c.y << "-" << c.y2;
+        }
+        EXPECT_EQ(layoutFaults(*p), QStringList()) << "parents " << parents;
+    }
 }

@@ -5,8 +5,10 @@
 #include "app/pagekit/Class7.h"
 #include "competition/entries/JudokaLists.h"
 #include "competition/entries/ListPrintouts.h"
+#include "support/PrintoutCheck.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace vako;
 using namespace vako::test;
@@ -85,7 +87,12 @@ TEST_F(ListPrintoutsTest, ByClubColumnsHeadingAndBoxes)
         ASSERT_NE(call, nullptr);
         EXPECT_EQ(call->x, c.x) << c.t;
         EXPECT_EQ(call->y, nom->y) << c.t;
-        EXPECT_EQ(call->font.size, 11);
+        // The licence number is wider than its column: fitted to it.
+        if (QString::fromUtf8(c.t) == "M0101201412345AB") {
+            EXPECT_LE(call->x2, 135) << c.t;
+        } else {
+            EXPECT_EQ(call->font.size, 11) << c.t;
+        }
     }
 
     // Four boxes a judoka: black at 10, blue 180, red 187, green 194.
@@ -211,3 +218,39 @@ TEST_F(ListPrintoutsTest, CancelledPrinterDialogPrintsNothing)
 }
 
 } // namespace
+
+// Long surnames and first names: in the three lists each text stays in its
+// column (a surname over 40 mm once printed over the first name), none runs
+// beyond the paper.
+TEST_F(ListPrintoutsTest, LongNamesStayInTheirColumns)
+{
+    judoka(4, LongSurname, QStringLiteral("Marie-Charlotte"), 1, 34, true);
+    judoka(5, CompoundSurname, QStringLiteral("Jean-Baptiste"), 2, 34, true, false, 1, 3,
+           QStringLiteral("M0101201412345AB"));
+    const QList<std::function<void()>> listes{
+        [&] {
+            const TextRows liste = c6.Lst_Judoka_1Cata_Par_Club(1, false);
+            impr.IMPR_Liste_Cata_Club(QStringLiteral("Benjamins"), liste, c6.Nb_Judokas);
+        },
+        [&] {
+            const TextRows rows = c6.judokaLists().Cherche_Judokas({5, 4, 3, 2, 1});
+            impr.IMPR_Liste_J_Club(QStringLiteral("Liste des judokas par club"), rows, int(rows.size()));
+        },
+        [&] {
+            const TextRows rows = c6.Lst_Judoka_Pour_Crea_Poule(1, false, -2, true, true);
+            impr.IMPR_Liste_Cata_Catp(QStringLiteral("Benjamins"), rows, int(rows.size()));
+        },
+    };
+    for (qsizetype i = 0; i < listes.size(); ++i) {
+        auto p = imprimante();
+        listes[i]();
+        ASSERT_TRUE(p->ended()) << i;
+        EXPECT_EQ(layoutFaults(*p), QStringList()) << "list " << i << "\n" << p->dump().toStdString();
+        // The surname ends before the first name's column.
+        for (const PrintCall& c : p->callsOfKind(PrintCallKind::Text)) {
+            if (c.text.startsWith("WMWM") || c.text.startsWith("DE LA")) {
+                EXPECT_LE(c.x2, c.x + 40) << c.text.toStdString();
+            }
+        }
+    }
+}

@@ -104,3 +104,39 @@ TEST(PainterPrinter, BoxesAtTheirMillimetres)
 }
 
 } // namespace
+
+// A dashed line (the cut line of the invitation) shows its dashes and gaps
+// in millimetres on the paper, also on a printer of fine resolution where a
+// pattern counted in device dots would print as a solid line.
+TEST(PainterPrinter, DashedLineKeepsItsDashesOnAFinePrinter)
+{
+    constexpr double Fine = 1200;
+    constexpr double PxPerMm = Fine / 25.4;
+    for (int style : {1, 3}) {
+        RecordingPrinter rec;
+        rec.setScaleMode(6);
+        rec.setDrawStyle(style);
+        rec.line(10, 2, 110, 2);
+        QImage image(int(120 * PxPerMm), int(4 * PxPerMm), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PainterPrinter::render(painter, rec.calls().at(0), Fine, Fine);
+        }
+        // The gaps along the middle of the line, in millimetres.
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(int(2 * PxPerMm)));
+        QList<double> gaps;
+        int run = 0;
+        bool inked = false;
+        for (int x = int(10 * PxPerMm); x < int(110 * PxPerMm); ++x) {
+            const bool ink = qGray(row[x]) < 128;
+            if (ink && !inked && run > 0)
+                gaps << run / PxPerMm;
+            run = ink ? 0 : run + 1;
+            inked = ink;
+        }
+        EXPECT_GE(gaps.size(), 15) << "style " << style;
+        for (double g : gaps)
+            EXPECT_GT(g, 0.5) << "style " << style;
+    }
+}

@@ -184,7 +184,7 @@ void Form28::Supprimer_Click()
 
 void Form28::Imprimer_Click()
 {
-    ListeClubsPlate::imprime(m_services);
+    ListeClubsPlate::imprime(m_services, m_repertoire);
 }
 
 } // namespace vako::gui
