@@ -7,7 +7,7 @@ PACKAGES := build-essential cmake pkg-config ccache qt6-base-dev libqt6svg6-dev 
             libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-liberation qt6-translations-l10n xvfb xauth
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench clean check-sanitized
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -36,6 +36,19 @@ run: build
 	else \
 	  $(BUILD)/src/vako; \
 	fi
+
+# The whole suite built with the address and undefined-behaviour sanitizers,
+# in a folder of its own (see the developer notes of README.md).
+SANITIZED ?= build-sanitized
+SANITIZE  := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+check-sanitized: deps
+	@test -f $(SANITIZED)/CMakeCache.txt || cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVAKO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(SANITIZED) -j $(JOBS)
+	cd $(SANITIZED) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
