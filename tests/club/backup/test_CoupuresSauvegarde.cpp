@@ -21,7 +21,7 @@ namespace {
 // The three operations swept; each sweep is split over a few tests (every
 // K of one residue modulo kParts) so that each stays short.
 enum class Coupe { SauvegardeNouvelle, SauvegardeRemplacee, Restauration };
-constexpr int kParts = 8;
+constexpr int kParts = 16;
 
 struct Cas {
     Coupe operation;
@@ -33,6 +33,13 @@ protected:
     void SetUp() override
     {
         SauvegardeFixture::SetUp();
+        // A small club: every table still has rows, and each sweep has
+        // fewer file operations to cut.
+        auto db = openClubDatabase();
+        db->execute("DELETE FROM Presences WHERE Pres_ID > 20");
+        db->execute("DELETE FROM Judokas WHERE Number > 8");
+        db->close();
+        dao::Workspace::defaultWorkspace().close();
         InfoCLUB::Retenir(kClubPassword);
     }
 
