@@ -45,7 +45,8 @@ TEST_F(FenetresSauvegarde, Form25WritesTheBackupAndCloses)
     ts.dialogs << Answer::file(dossier + "/club.2026.sjd") << Answer::passwordRegistered(kMotDePasseSauv);
     form.Command1->click();
     EXPECT_EQ(ts.dialogs.lastMessage(), "Sauvegarde achevée.");
-    EXPECT_TRUE(QFileInfo::exists(dossier + "/club.sjd"));
+    // The whole name chosen, ".sjd" appended.
+    EXPECT_TRUE(QFileInfo::exists(dossier + "/club.2026.sjd"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(ts.dialogs.busyStatuses().contains("Copie des données"));
 }
