@@ -8,7 +8,7 @@ PACKAGES := build-essential cmake pkg-config ccache qt6-base-dev libqt6svg6-dev 
             fonts-liberation qt6-translations-l10n xvfb xauth \
             dpkg-dev file lintian appstream desktop-file-utils shared-mime-info x11-utils locales
 
-.PHONY: run test build deps configure bench clean package
+.PHONY: run test build deps configure bench clean package check-sanitized
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -50,6 +50,19 @@ run: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 	@ls -1 $(BUILD)/vako_*.deb
+
+# The whole suite built with the address and undefined-behaviour sanitizers,
+# in a folder of its own (see the developer notes of README.md).
+SANITIZED ?= build-sanitized
+SANITIZE  := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+check-sanitized: deps
+	@test -f $(SANITIZED)/CMakeCache.txt || cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVAKO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(SANITIZED) -j $(JOBS)
+	cd $(SANITIZED) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

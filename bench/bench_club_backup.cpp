@@ -1,7 +1,9 @@
 // Backup and restore of the reference club (600 members, 250 families,
 // 12 tariffs, 40 courses, 150 clubs, 1,500 meet entries, 42,000 attendance
 // rows): Sauve_Vako end to end, the table copy alone, Rest_Vako end to end,
-// and the key derivations they pay, measured apart.
+// and the key derivations they pay, measured apart. Each end-to-end run
+// reports its wall time ("wall_ms", the hand of the clock the user waits
+// on) beside the CPU time, and its key derivations ("derivations").
 #include "BenchSupport.h"
 #include "app/ClubIdentity.h"
 #include "app/ProgramFolders.h"
@@ -20,6 +22,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -67,6 +70,7 @@ void BM_Sauve_Vako(benchmark::State& state)
 {
     ReferenceClub& r = reference();
     int derivations = 0;
+    double murMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(r.sauvegarde);
@@ -74,12 +78,16 @@ void BM_Sauve_Vako(benchmark::State& state)
         ts.dialogs << Answer::passwordRegistered(kSauv);
         InfoCLUB::Retenir(kClubPassword);
         const int avant = dao::detail::keyDerivations();
+        QElapsedTimer montre;
         state.ResumeTiming();
+        montre.start();
         if (!Sauve_Vako(ts, r.sauvegarde, r.club, SauvegardeClub))
             state.SkipWithError("backup failed");
+        murMs += double(montre.nsecsElapsed()) / 1e6;
         derivations += dao::detail::keyDerivations() - avant;
     }
     state.counters["derivations"] = benchmark::Counter(derivations, benchmark::Counter::kAvgIterations);
+    state.counters["wall_ms"] = benchmark::Counter(murMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Sauve_Vako)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -113,18 +121,23 @@ void BM_Rest_Vako(benchmark::State& state)
         Sauve_Vako(ts, r.sauvegarde, r.club, SauvegardeClub);
     }
     int derivations = 0;
+    double murMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TestServices ts;
-        ts.dialogs << Answer::yes() << Answer::no() << Answer::login(kSauv) << Answer::login(kClubPassword);
+        ts.dialogs << Answer::yes() << Answer::yes() << Answer::login(kSauv) << Answer::login(kClubPassword);
         ts.dialogs.expectCritical(2);
         const int avant = dao::detail::keyDerivations();
+        QElapsedTimer montre;
         state.ResumeTiming();
+        montre.start();
         if (!Rest_Vako(ts, r.club, r.sauvegarde))
             state.SkipWithError("restore failed");
+        murMs += double(montre.nsecsElapsed()) / 1e6;
         derivations += dao::detail::keyDerivations() - avant;
     }
     state.counters["derivations"] = benchmark::Counter(derivations, benchmark::Counter::kAvgIterations);
+    state.counters["wall_ms"] = benchmark::Counter(murMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Rest_Vako)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,6 +4,7 @@
 #include "app/ProgramFolders.h"
 #include "club/backup/CopieTables.h"
 #include "club/backup/NomSauvegarde.h"
+#include "club/backup/ParametresPerso.h"
 #include "club/backup/SauveVako.h"
 #include "club/db/Class3.h"
 #include "club/db/InfoCLUB.h"
@@ -91,6 +92,41 @@ void alignTable(dao::Database& club, dao::Database& perso, const QString& table)
         perso.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                           .arg(crochets(table), noms.join(QLatin1Char(',')), marques.join(QLatin1Char(','))),
                       valeurs);
+    }
+}
+
+// The fields of `table` the settings keep (names in lower case): those
+// ticked in its row of the personalisation file.
+QStringList champsGardes(dao::Database& perso, const QString& table)
+{
+    QStringList gardes;
+    if (!perso.hasTable(table))
+        return gardes;
+    auto rs = perso.openRecordset(QStringLiteral("SELECT * FROM %1").arg(crochets(table)));
+    if (rs->eof())
+        return gardes;
+    for (const QString& f : rs->fieldNames())
+        if (vrai(rs->value(f)))
+            gardes << f.toLower();
+    return gardes;
+}
+
+// A personalised backup holds no value of a field its settings do not
+// keep: the field is emptied (Null) in every row. The key of each row
+// ("Number", a counter) always stays, so a table with nothing kept keeps
+// its rows' keys only.
+void videChampsNonGardes(dao::Database& perso, dao::Database& sauvegarde)
+{
+    for (const QString& table : sauvegarde.tableNames()) {
+        const QStringList gardes = champsGardes(perso, table);
+        QStringList vides;
+        for (const dao::FieldDef& f : sauvegarde.table(table).fields)
+            if (!f.counter && f.name.compare(ChampToujoursGarde, Qt::CaseInsensitive) != 0
+                && !gardes.contains(f.name.toLower()))
+                vides << crochets(f.name) + QStringLiteral(" = Null");
+        if (!vides.isEmpty())
+            sauvegarde.execute(
+                QStringLiteral("UPDATE %1 SET %2").arg(crochets(table), vides.join(QStringLiteral(", "))));
     }
 }
 
@@ -222,10 +258,19 @@ void Modif_DB_Sauv(Services& services, dao::Database& sauvegarde)
 {
     Dialogs& ui = services.dialogs;
     ui.status(QStringLiteral("Ouverture du fichier perso."));
-    EtatPerso etat = Ouvre_Perso(services, true);
+    EtatPerso etat = Ouvre_Perso(services, false);
     if (!etat.succes)
         throw dao::DaoError(dao::ErrEngine,
                             QStringLiteral("le fichier de personnalisation %1 n'a pu être lu.").arg(Fichier_Perso()));
+    try {
+        videChampsNonGardes(*etat.base, sauvegarde);
+    } catch (...) {
+        etat.base.reset();
+        dao::Workspace::closeFile(Fichier_Perso());
+        throw;
+    }
+    etat.base.reset();
+    dao::Workspace::closeFile(Fichier_Perso());
     ui.status(QStringLiteral("Enregistrement des paramètres."));
     ecritPropriete(sauvegarde, QStringLiteral("User"), dao::dbText, etat.User);
     ecritPropriete(sauvegarde, QStringLiteral("N°SAV"), dao::dbSingle, etat.NSAV);

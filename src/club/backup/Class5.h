@@ -48,9 +48,10 @@ void Verif_Perso(Services& services, dao::Database& perso);
 // Appends Sdate, Stype 3, Sorigine, User (asked now), N°SAV 0, Parametré false.
 void Cree_Proprietes_Perso(Services& services, dao::Database& perso);
 
-// Copies User, N°SAV and Parametré of the personalisation file into the
-// backup `sauvegarde` (created when missing). Throws the engine's error
-// (the backup is then not written).
+// Empties in the backup `sauvegarde` every field the settings do not keep
+// (the rows' keys always stay), then copies User, N°SAV and Parametré of
+// the personalisation file into it (created when missing). Throws the
+// engine's error (the backup is then not written).
 void Modif_DB_Sauv(Services& services, dao::Database& sauvegarde);
 
 // The floppy copy of the settings: <floppy>/Paramètres sauvegarde perso.vak

@@ -35,6 +35,14 @@ QString connexion(const QString& motDePasse) { return QStringLiteral(";pwd=") + 
 
 bool existe(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
+QString journalBeside(const QString& path)
+{
+    for (const QString& suffixe : {QStringLiteral("-journal"), QStringLiteral("-wal")})
+        if (existe(path + suffixe))
+            return path + suffixe;
+    return QString();
+}
+
 std::unique_ptr<dao::Database> ouvreProtege(Dialogs& ui, const QString& path, QString& motDePasse,
                                            QString& contexte)
 {
@@ -51,9 +59,16 @@ std::unique_ptr<dao::Database> ouvreProtege(Dialogs& ui, const QString& path, QS
         return nullptr;
     const QString avant = contexte;
     contexte = QStringLiteral("Erreur de mot de passe");
-    auto db = ws.openDatabase(path, false, true, connexion(motDePasse));
-    contexte = avant;
-    return db;
+    try {
+        auto db = ws.openDatabase(path, false, true, connexion(motDePasse));
+        contexte = avant;
+        return db;
+    } catch (const dao::DaoError& e) {
+        // The password opened the file: what failed is the file itself.
+        if (e.number() != dao::ErrWrongPassword)
+            contexte = QStringLiteral("Erreur");
+        throw;
+    }
 }
 
 QStringList tablesCopiables(const dao::Database& source)

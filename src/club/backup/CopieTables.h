@@ -21,11 +21,15 @@ QString connexion(const QString& motDePasse);
 // True when a file (or a link) stands at `path`.
 bool existe(const QString& path);
 
+// The journal (or write-ahead log) standing beside `path`, or "".
+QString journalBeside(const QString& path);
+
 // Opens `path` read-only, without a password or, when it has one, with the
 // password asked in the "Connexion" dialog ("Mot de passe de {path}"), given
 // back in `motDePasse` (left empty for a plain file). Null when the user
 // gave none. While the answer is tried `contexte` is "Erreur de mot de
-// passe". Throws the engine's error.
+// passe"; when the password opened the file but the file is refused
+// (damaged, foreign) it is "Erreur". Throws the engine's error.
 std::unique_ptr<dao::Database> ouvreProtege(Dialogs& ui, const QString& path, QString& motDePasse,
                                            QString& contexte);
 

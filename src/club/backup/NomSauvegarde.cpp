@@ -23,10 +23,20 @@ QString nomExistant(const QString& dossier, const QString& nom)
     return nom;
 }
 
-// A usable completed name, or a message and an empty text.
-QString completeOuRefuse(Dialogs& ui, const QString& choisi)
+// `base` + ".sjd" in the folder of `choisi`, under the name of an existing
+// file that differs only by letter case; empty when `base` is.
+QString dansLeDossier(const QFileInfo& choisi, const QString& base)
 {
-    const QString nom = Complete_Nom_Sauv(choisi);
+    if (base.isEmpty())
+        return QString();
+    const QString dossier = choisi.path();
+    return QDir(dossier).filePath(nomExistant(dossier, base + kExtension));
+}
+
+// A usable completed name, or a message and an empty text.
+QString completeOuRefuse(Dialogs& ui, const QString& choisi, QString (*complete)(const QString&))
+{
+    const QString nom = complete(choisi);
     if (nom.isEmpty())
         ui.inform(QStringLiteral("Le nom du fichier %1 est vide avant son point : choisissez un autre nom.")
                       .arg(QFileInfo(choisi).fileName()),
@@ -44,13 +54,21 @@ QString completeOuRefuse(Dialogs& ui, const QString& choisi)
 QString Complete_Nom_Sauv(const QString& choisi)
 {
     const QFileInfo fi(choisi);
+    QString base = fi.fileName();
+    if (base.endsWith(kExtension, Qt::CaseInsensitive))
+        base.chop(kExtension.size());
+    // "club." would give "club..sjd".
+    while (base.endsWith(QLatin1Char('.')))
+        base.chop(1);
+    return dansLeDossier(fi, base);
+}
+
+QString Complete_Nom_Restauration(const QString& choisi)
+{
+    const QFileInfo fi(choisi);
     const QString fichier = fi.fileName();
     const int point = fichier.indexOf(QLatin1Char('.'));
-    const QString base = point < 0 ? fichier : fichier.left(point);
-    if (base.isEmpty())
-        return QString();
-    const QString dossier = fi.path();
-    return QDir(dossier).filePath(nomExistant(dossier, base + kExtension));
+    return dansLeDossier(fi, point < 0 ? fichier : fichier.left(point));
 }
 
 bool Input_Nom_Sauv(Dialogs& ui, QString& nom)
@@ -64,7 +82,7 @@ bool Input_Nom_Sauv(Dialogs& ui, QString& nom)
     const QString choisi = ui.fileName(demande);
     if (choisi.isEmpty())
         return false;
-    const QString complet = completeOuRefuse(ui, choisi);
+    const QString complet = completeOuRefuse(ui, choisi, &Complete_Nom_Sauv);
     if (complet.isEmpty())
         return false;
     // The dialog asked about the chosen name only: a different existing
@@ -91,7 +109,7 @@ bool Input_Nom_Restauration(Dialogs& ui, QString& nom)
         nom = choisi;
         return true;
     }
-    const QString complet = completeOuRefuse(ui, choisi);
+    const QString complet = completeOuRefuse(ui, choisi, &Complete_Nom_Restauration);
     if (complet.isEmpty())
         return false;
     nom = complet;

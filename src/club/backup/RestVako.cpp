@@ -17,6 +17,9 @@ namespace vako {
 namespace {
 
 const QString kTitreDebut = QStringLiteral("Début de la restauration.");
+const QString kDerniereQuestion = QStringLiteral(
+    "Lancer la restauration maintenant ? Oui : la base de données du club est remplacée par la sauvegarde. "
+    "Non : rien n'est changé.");
 
 // The stop of a restore that did not begin: the status line back at rest.
 struct Arret {};
@@ -106,8 +109,8 @@ bool Rest_Vako(Services& services, const QString& club, const QString& sauvegard
                    MsgIcon::Critical, MsgButtons::YesNo, kTitreDebut)
         != MsgResult::Yes)
         return false;
-    if (ui.message(QStringLiteral("Arrêter la restauration ?"), MsgIcon::Critical, MsgButtons::YesNo, kTitreDebut)
-        == MsgResult::Yes)
+    // Oui goes on, Non stops: the answer reads the same way as the first one.
+    if (ui.message(kDerniereQuestion, MsgIcon::Critical, MsgButtons::YesNo, kTitreDebut) != MsgResult::Yes)
         return false;
 
     // Only the club's own file: an open competition stays open.
@@ -115,6 +118,18 @@ bool Rest_Vako(Services& services, const QString& club, const QString& sauvegard
     ui.status(QStringLiteral("Ouverture de la base de données %1, vérification du mot de passe.").arg(sauvegarde));
     if (!existe(sauvegarde)) {
         ui.inform(QStringLiteral("La base de donnée %1 n'existe pas").arg(sauvegarde));
+        ui.status(repos);
+        return false;
+    }
+
+    // A journal beside the backup holds a write that was never finished:
+    // the backup is not restored from a half-written state, and never
+    // written by the restore to replay it.
+    if (const QString journal = journalBeside(sauvegarde); !journal.isEmpty()) {
+        ui.message(QStringLiteral("La sauvegarde %1 n'est pas restaurée : le journal %2 se trouve à côté d'elle, "
+                                  "une écriture de ce fichier a été interrompue. Choisissez une autre sauvegarde.")
+                       .arg(sauvegarde, journal),
+                   MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("ERREUR !"));
         ui.status(repos);
         return false;
     }

@@ -174,6 +174,23 @@ void Class3::Mise_A_Jour(const QString& m)
         if (!Succes)
             return;
     }
+    Remet_Controles();
+}
+
+void Class3::Remet_Controles()
+{
+    // A backup of an older version dropped the range checks of the club
+    // database it copied: they are put back, so that a value too long or
+    // out of range is refused again.
+    try {
+        dao::Database& db = base();
+        for (const QString& table : ClubSchema::tables())
+            if (db.hasTable(table))
+                db.restoreCheckTriggers(table);
+    } catch (const dao::DaoError& e) {
+        logEngineError(e, "Remet_Controles");
+        Succes = false;
+    }
 }
 
 bool Class3::Cree_Base(const QString& path, const QString& password)

@@ -83,6 +83,8 @@ private:
     // The structure check then every schema step, each announced on the
     // status line after `m`.
     void Mise_A_Jour(const QString& m);
+    // Puts back the range-check triggers a known table lost.
+    void Remet_Controles();
     // Creates or completes one table. `elargissement` gives, for a field
     // that exists, the statement that widens it (empty: left as it is).
     using Elargissement = std::function<QString(const dao::FieldDef& existant)>;

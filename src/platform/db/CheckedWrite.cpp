@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseImpl.h"
 #include "platform/db/EngineError.h"
 #include "platform/db/FileSafety.h"
+#include "platform/db/KeyCache.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Statement.h"
@@ -142,6 +143,9 @@ void writeDatabaseFile(const QString& target, const QString& password, const std
         fail(ErrCannotLock, target);
     const QString tmp = besideName(full, QStringLiteral("vako-new"));
     removeWithJournals(tmp);
+    // Replaced with the password that opened it: the new file takes the
+    // salt whose key is kept, and derives no other.
+    const SaltForNewFile salt(tmp, password.isEmpty() ? QByteArray() : keptSaltOf(full, password));
     try {
         createBeside(tmp, full);
         initialiseNewFile(tmp, password);

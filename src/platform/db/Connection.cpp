@@ -81,7 +81,9 @@ void Connection::open(const QString& path, const QString& password, OpenOptions 
 {
     close();
     sqlite3* db = nullptr;
-    const int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // URIs are taken so that a file can be attached read-only ("?mode=ro");
+    // the paths opened here are absolute and never read as URIs.
+    const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     auto failWith = [&](int number) {
         sqlite3_close(db);

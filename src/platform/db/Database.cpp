@@ -143,6 +143,15 @@ void Database::createTable(const QString& table, const QList<FieldDef>& fields)
     d->conn->touch();
 }
 
+bool Database::restoreCheckTriggers(const QString& table)
+{
+    requireWritable(*d->conn);
+    const bool restored = detail::installMissingChecks(*d->conn, table);
+    if (restored)
+        d->conn->touch();
+    return restored;
+}
+
 void Database::appendField(const QString& table, const FieldDef& field)
 {
     requireWritable(*d->conn);

@@ -83,6 +83,10 @@ public:
     // value would not fit the new type.
     void alterField(const QString& table, const QString& field, int type, int size);
     void dropTable(const QString& table);
+    // Puts back the range-check triggers of `table` when one is missing (a
+    // file that lost them); nothing is written when all are there. True when
+    // they were put back.
+    bool restoreCheckTriggers(const QString& table);
 
     // Copies the table `table` of `source` (another open database of the
     // program, keyed with its own password or plain) into this database,

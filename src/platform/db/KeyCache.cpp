@@ -3,6 +3,7 @@
 #include "platform/db/EngineError.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QFile>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -25,6 +26,13 @@ std::vector<Entry>& entries()
 {
     static std::vector<Entry> list;
     return list;
+}
+
+// Salts offered to new files by path (see SaltForNewFile).
+QHash<QString, QByteArray>& saltsForNewFiles()
+{
+    static QHash<QString, QByteArray> salts;
+    return salts;
 }
 
 int& derivationCount()
@@ -117,6 +125,29 @@ QByteArray saltOf(const QString& path)
     return salt.size() == kSaltSize ? salt : QByteArray();
 }
 
+QByteArray keptSaltOf(const QString& path, const QString& password)
+{
+    const QByteArray salt = saltOf(path);
+    if (salt.isEmpty())
+        return {};
+    const QByteArray digest = digestOf(password);
+    for (const Entry& e : entries())
+        if (e.salt == salt && e.passwordDigest == digest)
+            return salt;
+    return {};
+}
+
+SaltForNewFile::SaltForNewFile(const QString& newPath, const QByteArray& salt) : m_path(newPath)
+{
+    if (!salt.isEmpty())
+        saltsForNewFiles().insert(m_path, salt);
+}
+
+SaltForNewFile::~SaltForNewFile()
+{
+    saltsForNewFiles().remove(m_path);
+}
+
 void dropKey(const QString& password, const QByteArray& salt)
 {
     const QByteArray digest = digestOf(password);
@@ -142,7 +173,10 @@ QByteArray applyKey(sqlite3* db, const QString& path, const QString& password)
 {
     QByteArray salt = saltOf(path);
     QByteArray key;
-    if (salt.isEmpty()) {
+    if (salt.isEmpty() && saltsForNewFiles().contains(path)) {
+        salt = saltsForNewFiles().value(path);
+        key = keyText(keyFor(password, salt), salt);
+    } else if (salt.isEmpty()) {
         key = rawKeyForNewFile(password);
         salt = QByteArray::fromHex(key.mid(2 + 2 * kKeySize, 2 * kSaltSize));
     } else {

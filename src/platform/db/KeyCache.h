@@ -26,6 +26,23 @@ QByteArray rawKeyForNewFile(const QString& password);
 // The salt at the start of an existing encrypted file (empty when shorter).
 QByteArray saltOf(const QString& path);
 
+// The salt of the encrypted file `path` when the key of `password` for it
+// is kept already, else empty.
+QByteArray keptSaltOf(const QString& path, const QString& password);
+
+// While it lives, the empty file `newPath` is keyed with `salt` (when not
+// empty) instead of a fresh one: a file written in place of another with
+// the same password takes the salt, and the key, already derived for it.
+class SaltForNewFile {
+public:
+    SaltForNewFile(const QString& newPath, const QByteArray& salt);
+    ~SaltForNewFile();
+    SaltForNewFile(const SaltForNewFile&) = delete;
+    SaltForNewFile& operator=(const SaltForNewFile&) = delete;
+private:
+    QString m_path;
+};
+
 // Drops a key that opened nothing (wrong password).
 void dropKey(const QString& password, const QByteArray& salt);
 // Drops every key derived from `password`.

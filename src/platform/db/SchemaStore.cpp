@@ -85,13 +85,21 @@ QString checksOf(const FieldDef& f)
     }
 }
 
+// Every statement that creates or drops a schema object names the schema
+// "main": while another file is attached (a table copy, a password change),
+// an unqualified name would be looked up in that file too and the statement
+// would change it.
+const QString kCreateTrigger = QStringLiteral("CREATE TRIGGER ");
+
 void installChecks(Connection& c, const QString& table)
 {
-    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(QStringLiteral("vako_ins_") + table)));
-    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(QStringLiteral("vako_upd_") + table)));
+    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteName(QStringLiteral("vako_ins_") + table)));
+    exec(c, QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteName(QStringLiteral("vako_upd_") + table)));
     const QHash<QString, QString> triggers = checkTriggers(c, table);
+    // The engine stores the text without the schema name, so the stored
+    // text still reads as checkTriggers gives it.
     for (const QString& sql : triggers)
-        exec(c, sql);
+        exec(c, kCreateTrigger + QStringLiteral("main.") + sql.mid(kCreateTrigger.size()));
 }
 
 void validateName(const QString& name)
@@ -152,7 +160,7 @@ QString createSql(const QString& table, const QList<FieldDef>& fields)
     QStringList defs;
     for (const FieldDef& f : fields)
         defs << columnDefinition(f);
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(table), defs.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE main.%1 (%2)").arg(quoteName(table), defs.join(QStringLiteral(", ")));
 }
 
 QString requireTable(const Connection& c, const QString& table)
@@ -186,7 +194,7 @@ void rebuild(Connection& c, const QString& table, const QList<FieldDef>& fields,
     if (hasEngineTable(c, QStringLiteral("sqlite_sequence")))
         sequence = scalar(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table});
 
-    exec(c, QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteName(kRebuildTable)));
+    exec(c, QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(quoteName(kRebuildTable)));
     exec(c, createSql(kRebuildTable, fields));
     QStringList into, from;
     bool rowidCarried = false;
@@ -207,8 +215,8 @@ void rebuild(Connection& c, const QString& table, const QList<FieldDef>& fields,
     exec(c, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                 .arg(quoteName(kRebuildTable), into.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")),
                      quoteName(table)));
-    exec(c, QStringLiteral("DROP TABLE %1").arg(quoteName(table)));
-    exec(c, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(kRebuildTable), quoteName(table)));
+    exec(c, QStringLiteral("DROP TABLE main.%1").arg(quoteName(table)));
+    exec(c, QStringLiteral("ALTER TABLE main.%1 RENAME TO %2").arg(quoteName(kRebuildTable), quoteName(table)));
     if (sequence.isValid() && std::any_of(fields.begin(), fields.end(), [](const FieldDef& f) { return f.counter; })) {
         if (exec(c, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"), {sequence, table}) == 0)
             exec(c, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {table, sequence});
@@ -347,7 +355,7 @@ void appendField(Connection& c, const QString& table, const FieldDef& field)
         sources << QString();
         rebuild(c, actual, fields, sources);
     } else {
-        exec(c, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(actual), columnDefinition(field)));
+        exec(c, QStringLiteral("ALTER TABLE main.%1 ADD COLUMN %2").arg(quoteName(actual), columnDefinition(field)));
         installChecks(c, actual);
     }
     sp.release();
@@ -406,12 +414,30 @@ void dropTable(Connection& c, const QString& table)
 {
     const QString actual = requireTable(c, table);
     Savepoint sp(c);
-    exec(c, QStringLiteral("DROP TABLE %1").arg(quoteName(actual)));
+    exec(c, QStringLiteral("DROP TABLE main.%1").arg(quoteName(actual)));
     if (hasEngineTable(c, kObjectsTable))
         exec(c, QStringLiteral("DELETE FROM %1 WHERE name = ?").arg(kObjectsTable), {actual});
     if (hasEngineTable(c, kPropertiesTable))
         exec(c, QStringLiteral("DELETE FROM %1 WHERE owner = ?").arg(kPropertiesTable), {actual});
     sp.release();
+}
+
+bool installMissingChecks(Connection& c, const QString& table)
+{
+    const QString actual = requireTable(c, table);
+    const QHash<QString, QString> expected = checkTriggers(c, actual);
+    bool missing = false;
+    for (auto it = expected.cbegin(); it != expected.cend() && !missing; ++it)
+        missing = scalar(c, QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'trigger' AND name = ?"),
+                         {it.key()})
+                      .toInt()
+                  == 0;
+    if (!missing)
+        return false;
+    Savepoint sp(c);
+    installChecks(c, actual);
+    sp.release();
+    return true;
 }
 
 int schemaVersion(const Connection& c)
@@ -440,10 +466,10 @@ QString storedName(Connection& c, const QString& name)
 void ensureEngineTables(Connection& c)
 {
     if (!hasEngineTable(c, kPropertiesTable))
-        exec(c, QStringLiteral("CREATE TABLE %1 (owner TEXT NOT NULL COLLATE VAKO, name TEXT NOT NULL COLLATE VAKO, "
+        exec(c, QStringLiteral("CREATE TABLE main.%1 (owner TEXT NOT NULL COLLATE VAKO, name TEXT NOT NULL COLLATE VAKO, "
                                "type INTEGER NOT NULL, value)").arg(kPropertiesTable));
     if (!hasEngineTable(c, kObjectsTable))
-        exec(c, QStringLiteral("CREATE TABLE %1 (seq INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE VAKO)")
+        exec(c, QStringLiteral("CREATE TABLE main.%1 (seq INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE VAKO)")
                     .arg(kObjectsTable));
 }
 

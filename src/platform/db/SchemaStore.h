@@ -37,6 +37,9 @@ void appendField(Connection& c, const QString& table, const FieldDef& field);
 void alterField(Connection& c, const QString& table, const QString& field, int type, int size);
 void dropField(Connection& c, const QString& table, const QString& field);
 void dropTable(Connection& c, const QString& table);
+// Installs the check triggers of `table` when one is missing (a file that
+// lost them); true when it wrote.
+bool installMissingChecks(Connection& c, const QString& table);
 
 // The schema version of the file (changes with every structure change).
 int schemaVersion(const Connection& c);

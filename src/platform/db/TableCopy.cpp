@@ -11,6 +11,8 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Statement.h"
 
+#include <QUrl>
+
 namespace vako::dao {
 
 using namespace detail;
@@ -18,6 +20,12 @@ using namespace detail;
 namespace {
 
 const QString kSource = QStringLiteral("vako_source");
+
+// The source file as a URI the engine opens read-only.
+QString readOnlyUri(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+}
 
 bool sourceHas(const Connection& c, const QString& table)
 {
@@ -49,8 +57,11 @@ void Database::copyTableFrom(Database& source, const QString& table)
     QByteArray key = from.encrypted() ? rawKey(from.password(), saltOf(from.path())) : QByteArray();
     AttachPermit permit(c, from.path());
     try {
+        // Read-only: the copy never writes its source (a backup on a
+        // write-protected medium copies; a journal beside it is never
+        // replayed into it).
         exec(c, QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(kSource),
-             {from.path(), key.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(key)});
+             {readOnlyUri(from.path()), key.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(key)});
     } catch (...) {
         key.fill('\0');
         throw;

@@ -176,22 +176,82 @@ TEST_F(Perso, AnsweringNoDoesNothing)
     ts.dialogs.expectNothingLeft();
 }
 
-TEST_F(Perso, TypeFourBackupHoldsEveryFieldAndTheSettingsNames)
+namespace {
+
+// Every column of a table, row by row in key order.
+QList<QVariantList> colonnes(dao::Database& db, const QString& table)
+{
+    QList<QVariantList> out;
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table));
+    const QStringList champs = rs->fieldNames();
+    for (int i = 0; i < champs.size(); ++i)
+        out << QVariantList();
+    for (; !rs->eof(); rs->moveNext())
+        for (int i = 0; i < champs.size(); ++i)
+            out[i] << rs->value(champs.at(i));
+    return out;
+}
+
+} // namespace
+
+// A personalised backup holds the fields its settings keep and no value of
+// the others; a table with nothing kept keeps its rows' keys only.
+TEST_F(Perso, TypeFourBackupHoldsOnlyTheFieldsKeptAndTheSettingsNames)
 {
     creePerso();
     metPropriete("Parametré", true);
     metPropriete("N°SAV", 2.0);
+    {
+        // Judokas: surname and first name kept; Clubs: every field; the
+        // other tables: nothing ticked.
+        auto perso = ouvrePerso();
+        perso->execute("UPDATE Judokas SET nom_judoka = ?, [prénom_judoka] = ?", {true, true});
+        QStringList tous;
+        QVariantList vrais;
+        for (const dao::FieldDef& f : perso->table("Clubs").fields) {
+            tous << "[" + f.name + "] = ?";
+            vrais << true;
+        }
+        perso->execute("UPDATE Clubs SET " + tous.join(", "), vrais);
+    }
     ts.dialogs << Answer::no() << Answer::yes() << Answer::file(sauvegarde)
                << Answer::passwordRegistered(kMotDePasseSauv);
     Creer_Sauvegarde_Perso(ts);
     EXPECT_EQ(ts.dialogs.lastMessage(), "Sauvegarde achevée.");
     auto source = openClubDatabase();
     auto copie = dao::Workspace::defaultWorkspace().openDatabase(sauvegarde, false, true, ";pwd=" + kMotDePasseSauv);
-    EXPECT_EQ(lignes(*copie), lignes(*source));
+    EXPECT_EQ(copie->tableNames(), source->tableNames());
+    int gardes = 0;
+    int vides = 0;
+    for (const QString& t : source->tableNames()) {
+        const QList<dao::FieldDef> champs = source->table(t).fields;
+        const QList<QVariantList> avant = colonnes(*source, t);
+        const QList<QVariantList> apres = colonnes(*copie, t);
+        ASSERT_EQ(apres.size(), champs.size()) << t.toStdString();
+        for (int i = 0; i < champs.size(); ++i) {
+            const QString& nom = champs.at(i).name;
+            const bool garde = nom == "Number" || champs.at(i).counter || t == "Clubs"
+                               || (t == "Judokas" && (nom == "nom_judoka" || nom == "prénom_judoka"));
+            const std::string ou = (t + "." + nom).toStdString();
+            ASSERT_EQ(apres.at(i).size(), avant.at(i).size()) << ou;
+            if (garde) {
+                EXPECT_EQ(apres.at(i), avant.at(i)) << ou;
+                ++gardes;
+            } else {
+                for (const QVariant& v : apres.at(i))
+                    EXPECT_TRUE(v.isNull()) << ou << ": " << v.toString().toStdString();
+                ++vides;
+            }
+        }
+    }
+    EXPECT_GT(gardes, 0);
+    EXPECT_GT(vides, 0);
     EXPECT_EQ(copie->property("Stype").toInt(), 4);
+    EXPECT_EQ(copie->property("Sorigine").toString(), kNomClub);
     EXPECT_EQ(copie->property("User").toString(), kUser);
     EXPECT_EQ(copie->property("N°SAV").toDouble(), 2.0);
     EXPECT_TRUE(copie->property("Parametré").toBool());
+    EXPECT_TRUE(copie->checkIntegrity());
     EXPECT_EQ(fichiers(dossier), QStringList{"club.sjd"});
     ts.dialogs.expectNothingLeft();
 }

@@ -1,5 +1,7 @@
-// The name of a backup file: cut at the first dot of the file name only,
-// ".sjd" appended; an existing file is taken under its own name.
+// The name of a backup file: the whole name chosen, ".sjd" appended; a name
+// to restore that does not exist is cut at the first dot of its file name
+// only, as older versions named their backups; an existing file is taken
+// under its own name.
 #include "club/backup/NomSauvegarde.h"
 #include "app/ProgramFolders.h"
 #include "support/ScriptedDialogs.h"
@@ -25,7 +27,28 @@ void touche(const QString& path)
 
 } // namespace
 
-TEST(NomSauvegarde, CutsTheFileNameOnlyAtItsFirstDot)
+TEST(NomSauvegarde, ABackupKeepsTheWholeNameChosen)
+{
+    const struct {
+        const char* choisi;
+        const char* attendu; // empty: refused
+    } cas[] = {
+        {"/Sauvegarde club 13.12.2026", "/Sauvegarde club 13.12.2026.sjd"},
+        {"/Sauvegarde club 13.12.2026.sjd", "/Sauvegarde club 13.12.2026.sjd"},
+        {"/sauv", "/sauv.sjd"},
+        {"/SAUV.SJD", "/SAUV.sjd"},
+        {"/a.b.c", "/a.b.c.sjd"},
+        {"/club.", "/club.sjd"},
+        {"/j.dupont/sauv", "/j.dupont/sauv.sjd"},
+        {"/.sjd", ""},
+    };
+    for (const auto& c : cas) {
+        const QString attendu = *c.attendu ? racine() + QString::fromUtf8(c.attendu) : QString();
+        EXPECT_EQ(Complete_Nom_Sauv(racine() + QString::fromUtf8(c.choisi)), attendu) << c.choisi;
+    }
+}
+
+TEST(NomSauvegarde, AMissingNameToRestoreIsCutAtItsFirstDotOnly)
 {
     const struct {
         const char* choisi;
@@ -42,7 +65,7 @@ TEST(NomSauvegarde, CutsTheFileNameOnlyAtItsFirstDot)
     };
     for (const auto& c : cas) {
         const QString attendu = *c.attendu ? racine() + QString::fromUtf8(c.attendu) : QString();
-        EXPECT_EQ(Complete_Nom_Sauv(racine() + QString::fromUtf8(c.choisi)), attendu) << c.choisi;
+        EXPECT_EQ(Complete_Nom_Restauration(racine() + QString::fromUtf8(c.choisi)), attendu) << c.choisi;
     }
 }
 
@@ -56,10 +79,10 @@ TEST(NomSauvegarde, AnExistingFileMatchingWithoutCaseKeepsItsOwnName)
 TEST(NomSauvegarde, SaveDialogAsksWhatTheUserExpects)
 {
     TestServices ts;
-    ts.dialogs << Answer::file(racine() + "/club.2025.sjd");
+    ts.dialogs << Answer::file(racine() + "/Sauvegarde club 13.12.2026");
     QString nom;
     ASSERT_TRUE(Input_Nom_Sauv(ts.dialogs, nom));
-    EXPECT_EQ(nom, racine() + "/club.sjd");
+    EXPECT_EQ(nom, racine() + "/Sauvegarde club 13.12.2026.sjd");
     const Shown& s = ts.dialogs.shown().first();
     EXPECT_EQ(s.title, "Enregister la sauvegarde sous...");
     EXPECT_EQ(s.kind, "file");
@@ -69,12 +92,12 @@ TEST(NomSauvegarde, ReplacingAnotherExistingFileIsAskedFirst)
 {
     touche(racine() + "/club.sjd");
     TestServices ts;
-    ts.dialogs << Answer::file(racine() + "/club.2025.sjd") << Answer::no();
+    ts.dialogs << Answer::file(racine() + "/Club.SJD") << Answer::no();
     QString nom;
     EXPECT_FALSE(Input_Nom_Sauv(ts.dialogs, nom));
     EXPECT_TRUE(ts.dialogs.lastMessage().startsWith("Le fichier " + racine() + "/club.sjd existe déjà."));
 
-    ts.dialogs << Answer::file(racine() + "/club.2025.sjd") << Answer::yes();
+    ts.dialogs << Answer::file(racine() + "/club") << Answer::yes();
     EXPECT_TRUE(Input_Nom_Sauv(ts.dialogs, nom));
     EXPECT_EQ(nom, racine() + "/club.sjd");
     // The very file the dialog already asked about is not asked again.

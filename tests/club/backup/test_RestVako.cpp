@@ -32,7 +32,7 @@ protected:
     // The answers of a restore that goes to its end.
     void confirme()
     {
-        ts.dialogs << Answer::yes() << Answer::no();
+        ts.dialogs << Answer::yes() << Answer::yes();
         ts.dialogs.expectCritical(2); // the two questions
     }
 };
@@ -98,6 +98,22 @@ TEST_F(RestVako, RoundTripGivesTheSameRowsAsACurrentDatabase)
     EXPECT_EQ(apres->property("Pkey", "Judokas").toString(), "Number");
 }
 
+// The last question reads the same way as the first: Oui goes on, Non stops.
+TEST_F(RestVako, TheLastQuestionSaysWhatEachAnswerDoes)
+{
+    sauve();
+    const QByteArray clubAvant = contenu(club);
+    ts.dialogs << Answer::yes() << Answer::no();
+    ts.dialogs.expectCritical(2);
+    EXPECT_FALSE(Rest_Vako(ts, club, sauvegarde));
+    const Shown& question = ts.dialogs.shown().last();
+    EXPECT_EQ(question.text, "Lancer la restauration maintenant ? Oui : la base de données du club est remplacée par "
+                             "la sauvegarde. Non : rien n'est changé.");
+    EXPECT_EQ(question.title, "Début de la restauration.");
+    EXPECT_EQ(contenu(club), clubAvant);
+    ts.dialogs.expectNothingLeft();
+}
+
 TEST_F(RestVako, ReadOnlyBackupRestores)
 {
     sauve();
@@ -156,30 +172,30 @@ TEST_F(RestVako, RefusalsLeaveEverythingAsItWas)
     };
     const QList<Cas> cas{
         {"no", sauvegarde, {Answer::no()}, ""},
-        {"stop", sauvegarde, {Answer::yes(), Answer::yes()}, ""},
-        {"missing", dossier + "/absente.sjd", {Answer::yes(), Answer::no()},
+        {"stop", sauvegarde, {Answer::yes(), Answer::no()}, ""},
+        {"missing", dossier + "/absente.sjd", {Answer::yes(), Answer::yes()},
          "La base de donnée " + dossier + "/absente.sjd n'existe pas"},
-        {"empty backup password", sauvegarde, {Answer::yes(), Answer::no(), Answer::loginCancelled()}, ""},
-        {"wrong backup password", sauvegarde, {Answer::yes(), Answer::no(), Answer::login("faux")},
+        {"empty backup password", sauvegarde, {Answer::yes(), Answer::yes(), Answer::loginCancelled()}, ""},
+        {"wrong backup password", sauvegarde, {Answer::yes(), Answer::yes(), Answer::login("faux")},
          "Erreur de mot de passe", true},
         {"wrong club password", sauvegarde,
-         {Answer::yes(), Answer::no(), Answer::login(kMotDePasseSauv), Answer::login("faux")},
+         {Answer::yes(), Answer::yes(), Answer::login(kMotDePasseSauv), Answer::login("faux")},
          "Erreur de mot de passe", true},
         {"empty club password", sauvegarde,
-         {Answer::yes(), Answer::no(), Answer::login(kMotDePasseSauv), Answer::loginCancelled()}, ""},
-        {"type 4", dossier + "/perso.sjd", {Answer::yes(), Answer::no(), Answer::login(kMotDePasseSauv)},
+         {Answer::yes(), Answer::yes(), Answer::login(kMotDePasseSauv), Answer::loginCancelled()}, ""},
+        {"type 4", dossier + "/perso.sjd", {Answer::yes(), Answer::yes(), Answer::login(kMotDePasseSauv)},
          "Cette sauvegarde ne convient pas au type de sauvegarde. Cette sauvegarde est une Sauvegarde "
          "personnalisée des données du club."},
-        {"type 2", copieClub, {Answer::yes(), Answer::no(), Answer::login(kClubPassword)},
+        {"type 2", copieClub, {Answer::yes(), Answer::yes(), Answer::login(kClubPassword)},
          "Cette sauvegarde ne convient pas au type de sauvegarde. Cette sauvegarde est une Base de donnée vako "
          "courante."},
-        {"other club", autres, {Answer::yes(), Answer::no(), Answer::login(kMotDePasseSauv)},
+        {"other club", autres, {Answer::yes(), Answer::yes(), Answer::login(kMotDePasseSauv)},
          "Cette sauvegarde n'est pas à votre club."},
-        {"no properties", sansProprietes, {Answer::yes(), Answer::no()},
+        {"no properties", sansProprietes, {Answer::yes(), Answer::yes()},
          "Ce fichier n'est pas une sauvegarde des données du club."},
-        {"zero-byte", vide, {Answer::yes(), Answer::no()}, "Erreur survenue.", true},
-        {"foreign", etranger, {Answer::yes(), Answer::no()}, "Erreur survenue.", true},
-        {"truncated", tronque, {Answer::yes(), Answer::no()}, "Erreur survenue.", true},
+        {"zero-byte", vide, {Answer::yes(), Answer::yes()}, "Erreur survenue.", true},
+        {"foreign", etranger, {Answer::yes(), Answer::yes()}, "Erreur survenue.", true},
+        {"truncated", tronque, {Answer::yes(), Answer::yes()}, "Erreur survenue.", true},
     };
     const QByteArray clubAvant = contenu(club);
     for (const Cas& c : cas) {
@@ -190,7 +206,7 @@ TEST_F(RestVako, RefusalsLeaveEverythingAsItWas)
             ts.dialogs << a;
         ts.dialogs.expectCritical(int(c.reponses.size() >= 2 ? 2 : 1) + (c.critique ? 1 : 0));
         EXPECT_FALSE(Rest_Vako(ts, club, c.fichier)) << c.nom;
-        const QStringList shownMessages = ts.dialogs.messages().filter(QRegularExpression("^(?!Attention|Arrêter)"));
+        const QStringList shownMessages = ts.dialogs.messages().filter(QRegularExpression("^(?!Attention|Lancer la restauration)"));
         if (c.message.isEmpty())
             EXPECT_TRUE(shownMessages.isEmpty()) << c.nom;
         else

@@ -13,17 +13,12 @@ using namespace vako::test;
 
 namespace {
 
-QList<PrintCall> textes(const RecordingPrinter& p, int page = 0)
-{
-    return p.callsOfKind(PrintCallKind::Text, page);
-}
-
+// A pointer into the printer's own list of calls, valid while it lives
+// (page 0: any page).
 const PrintCall* texte(const RecordingPrinter& p, const QString& t, int page = 0)
 {
-    static QList<PrintCall> calls;
-    calls = textes(p, page);
-    for (const PrintCall& c : calls)
-        if (c.text == t)
+    for (const PrintCall& c : p.calls())
+        if (c.kind == PrintCallKind::Text && (page == 0 || c.page == page) && c.text == t)
             return &c;
     return nullptr;
 }

@@ -20,10 +20,11 @@ int lignes(const RecordingPrinter& p, int page, double x, double yMin, double yM
     return n;
 }
 
+// A pointer into the printer's own list of calls, valid while it lives.
 const PrintCall* image(const RecordingPrinter& p, int page, double x, double y)
 {
-    for (const PrintCall& c : p.callsOfKind(PrintCallKind::Picture, page))
-        if (qAbs(c.x - x) < Tol && qAbs(c.y - y) < Tol)
+    for (const PrintCall& c : p.calls())
+        if (c.kind == PrintCallKind::Picture && c.page == page && qAbs(c.x - x) < Tol && qAbs(c.y - y) < Tol)
             return &c;
     return nullptr;
 }

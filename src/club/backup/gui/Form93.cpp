@@ -1,5 +1,6 @@
 #include "club/backup/gui/Form93.h"
 
+#include "club/backup/LibellesChamps.h"
 #include "common/EngineErrors.h"
 
 #include <QCheckBox>
@@ -12,6 +13,13 @@
 #include <QVBoxLayout>
 
 namespace vako::gui {
+
+namespace {
+
+const QString kParametresEnregistres =
+    QStringLiteral("Paramètres de la sauvegarde personnalisée enregistrés.");
+
+} // namespace
 
 Form93::Form93(Services& services, ParametresPerso parametres, QWidget* parent)
     : QWidget(parent), m_services(services)
@@ -111,14 +119,19 @@ void Form93::montreListes()
     Enreg->clear();
     if (!c)
         return;
-    Dispo->addItems(c->dispo);
-    Enreg->addItems(c->enreg);
+    // The member record's label beside each field name; the item keeps the
+    // name itself.
+    for (auto [liste, champs] : {std::pair{Dispo, &c->dispo}, std::pair{Enreg, &c->enreg}})
+        for (const QString& champ : *champs) {
+            auto* item = new QListWidgetItem(Champ_Avec_Libelle(c->table, champ), liste);
+            item->setData(Qt::UserRole, champ);
+        }
 }
 
 void Form93::deplace(QListWidgetItem* item)
 {
     if (ChoixTable* c = choisie()) {
-        Deplace_Champ(*c, item->text());
+        Deplace_Champ(*c, item->data(Qt::UserRole).toString());
         montreListes();
     }
 }
@@ -127,7 +140,11 @@ void Form93::Command1_Click()
 {
     const ChoixTable* c = choisie();
     const QString table = c ? c->table : QString();
-    sansErreurMoteur(m_services.dialogs, [&] { Sauv_Perso(m_services, m_p.tables, Text1->text()); });
+    bool enregistre = false;
+    sansErreurMoteur(m_services.dialogs, [&] { enregistre = Sauv_Perso(m_services, m_p.tables, Text1->text()); });
+    // The save is said where the user looks after clicking.
+    if (enregistre)
+        m_services.dialogs.status(kParametresEnregistres);
     charge(table);
 }
 

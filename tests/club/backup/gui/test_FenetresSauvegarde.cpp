@@ -45,7 +45,8 @@ TEST_F(FenetresSauvegarde, Form25WritesTheBackupAndCloses)
     ts.dialogs << Answer::file(dossier + "/club.2026.sjd") << Answer::passwordRegistered(kMotDePasseSauv);
     form.Command1->click();
     EXPECT_EQ(ts.dialogs.lastMessage(), "Sauvegarde achevée.");
-    EXPECT_TRUE(QFileInfo::exists(dossier + "/club.sjd"));
+    // The whole name chosen, ".sjd" appended.
+    EXPECT_TRUE(QFileInfo::exists(dossier + "/club.2026.sjd"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(ts.dialogs.busyStatuses().contains("Copie des données"));
 }
@@ -80,7 +81,7 @@ TEST_F(FenetresSauvegarde, Form30RestoresWithItsProgressBar)
     EXPECT_EQ(form.windowTitle(), "Récupérer une sauvegarde");
     EXPECT_EQ(form.Command1->text(), "Démarer");
     EXPECT_FALSE(form.ProgressBar1->isVisible());
-    ts.dialogs << Answer::file(sauvegarde) << Answer::yes() << Answer::no() << Answer::login(kClubPassword);
+    ts.dialogs << Answer::file(sauvegarde) << Answer::yes() << Answer::yes() << Answer::login(kClubPassword);
     ts.dialogs.expectCritical(2);
     form.Command1->click();
     EXPECT_EQ(ts.dialogs.lastMessage(), "Restauration achevée.");
@@ -96,7 +97,7 @@ TEST_F(FenetresSauvegarde, Form30StaysOpenWhenTheRestoreIsRefused)
 {
     Form30 form(ts);
     form.show();
-    ts.dialogs << Answer::file(dossier + "/absente.sjd") << Answer::yes() << Answer::no();
+    ts.dialogs << Answer::file(dossier + "/absente.sjd") << Answer::yes() << Answer::yes();
     ts.dialogs.expectCritical(2);
     form.Command1->click();
     EXPECT_EQ(ts.dialogs.lastMessage(), "La base de donnée " + dossier + "/absente.sjd n'existe pas");
@@ -137,7 +138,7 @@ TEST_F(FenetresSauvegarde, ClubWindowBacksUpAndRestores)
     club4.mnuSauvegardeRecuperer->trigger();
     Form30* f30 = fenetreOuverte<Form30>();
     ASSERT_TRUE(f30);
-    ts.dialogs << Answer::file(sauvegarde) << Answer::yes() << Answer::no() << Answer::login(kMotDePasseSauv)
+    ts.dialogs << Answer::file(sauvegarde) << Answer::yes() << Answer::yes() << Answer::login(kMotDePasseSauv)
                << Answer::login(kClubPassword);
     ts.dialogs.expectCritical(2);
     f30->Command1->click();

@@ -65,10 +65,14 @@ TEST_F(Form93Test, ChoicesAreSavedAndReadAgain)
     EXPECT_FALSE(form.Separable->isEnabled());
     EXPECT_TRUE(form.Dispo->isVisible());
     EXPECT_FALSE(form.Tout->isVisible());
-    const QString champ = lines(form.Dispo).last();
-    doubleClique(form.Dispo, champ);
-    EXPECT_EQ(lines(form.Enreg).last(), champ);
-    EXPECT_FALSE(lines(form.Dispo).contains(champ));
+    // The line shows the field name (with the member record's label when
+    // it has one); the choice is made on the name.
+    const QString affiche = lines(form.Dispo).last();
+    const QString champ = form.Dispo->item(form.Dispo->count() - 1)->data(Qt::UserRole).toString();
+    EXPECT_TRUE(affiche.startsWith(champ)) << affiche.toStdString();
+    doubleClique(form.Dispo, affiche);
+    EXPECT_EQ(lines(form.Enreg).last(), affiche);
+    EXPECT_FALSE(lines(form.Dispo).contains(affiche));
     if (lines(form.Enreg).contains("Number")) {
         doubleClique(form.Enreg, "Number");
         EXPECT_TRUE(lines(form.Enreg).contains("Number"));
@@ -85,6 +89,7 @@ TEST_F(Form93Test, ChoicesAreSavedAndReadAgain)
     form.Text1->setText("Marc D.");
     form.Command1->click();
     EXPECT_EQ(form.List1->currentRow(), entiere); // the chosen table stays chosen
+    EXPECT_EQ(ts.dialogs.statuses().last(), "Paramètres de la sauvegarde personnalisée enregistrés.");
     ts.dialogs.expectNothingLeft();
 
     const auto relu = ParaM(ts);
@@ -97,5 +102,28 @@ TEST_F(Form93Test, ChoicesAreSavedAndReadAgain)
     // "Rechercher" reads the file again.
     form.Command2->click();
     clickLine(form.List1, separable);
-    EXPECT_TRUE(lines(form.Enreg).contains(champ));
+    EXPECT_TRUE(lines(form.Enreg).contains(affiche));
+}
+
+// The members' fields show the member record's labels beside their names.
+TEST_F(Form93Test, MemberFieldsShowTheRecordLabels)
+{
+    ts.dialogs << Answer::input("Marc");
+    auto p = ParaM(ts);
+    ASSERT_TRUE(p);
+    Form93 form(ts, *p);
+    form.show();
+    int judokas = -1;
+    for (int i = 0; i < p->tables.size(); ++i)
+        if (p->tables.at(i).table == "Judokas")
+            judokas = i;
+    ASSERT_GE(judokas, 0);
+    clickLine(form.List1, judokas);
+    const QStringList dispo = lines(form.Dispo);
+    for (const char* ligne : {"P_1tri (Payé : 1er trimestre)", "Bl (Ceinture Blanche : date)",
+                              "Bltst (Ceinture Blanche : obtenue)", "e_mail (E-Mail)", "nom_judoka (Nom)"})
+        EXPECT_TRUE(dispo.contains(QString::fromUtf8(ligne))) << ligne;
+    doubleClique(form.Dispo, "P_1tri (Payé : 1er trimestre)");
+    EXPECT_TRUE(form.parametres().tables.at(judokas).enreg.contains("P_1tri"));
+    EXPECT_EQ(lines(form.Enreg).last(), "P_1tri (Payé : 1er trimestre)");
 }
