@@ -133,7 +133,14 @@ Form41::Form41(Services& services, OuvreBaseClub ouvre, const ClubIdentity& club
     m_services.dialogs.status(QStringLiteral("Feuille d'invitation à une compétition"));
 }
 
-Form41::~Form41() = default;
+Form41::~Form41()
+{
+    // The boxes outlive the members their signals reach (a widget's children
+    // go after its members): a text change while they are destroyed must no
+    // longer look a meet up in the list already gone.
+    for (QObject* enfant : findChildren<QObject*>())
+        enfant->disconnect(this);
+}
 
 void Form41::cadres(bool visibles)
 {
