@@ -93,6 +93,51 @@ public:
     }
 };
 
+// A hidden widget's change of size policy does not reach the layouts around
+// it: they are told here, up to the window.
+void invalidateLayoutsAbove(QWidget& part, const QWidget& window)
+{
+    for (QWidget* w = part.parentWidget(); w; w = w->parentWidget()) {
+        if (QLayout* layout = w->layout())
+            layout->invalidate();
+        if (w == &window)
+            break;
+        w->updateGeometry();  // the size its parent's layout keeps of it
+    }
+}
+
+// The size hint of a window with the parts its layouts hide for now (a form
+// that appears with "Nouveau", a search frame) counted as if shown: a window
+// opens at the size it will need, not as a title bar over its menu.
+QSize hintWithHiddenParts(QWidget& window)
+{
+    QList<QWidget*> kept;
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        if (part->isWindow() || !part->isHidden() || part->testAttribute(Qt::WA_DontShowOnScreen))
+            continue;
+        const QWidget* parent = part->parentWidget();
+        if (!parent || !parent->layout() || parent->layout()->indexOf(part) < 0)
+            continue;
+        QSizePolicy policy = part->sizePolicy();
+        if (policy.retainSizeWhenHidden())
+            continue;
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+        invalidateLayoutsAbove(*part, window);
+        kept.append(part);
+    }
+    if (kept.isEmpty())
+        return window.sizeHint();
+    const QSize hint = window.sizeHint();
+    for (QWidget* part : kept) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(false);
+        part->setSizePolicy(policy);
+        invalidateLayoutsAbove(*part, window);
+    }
+    return hint;
+}
+
 } // namespace
 
 QSize usableSize(const QWidget& window, const QSize& room)
@@ -126,6 +171,11 @@ void fitWindow(QWidget& window)
     if (room.isEmpty())
         return;
     QSize size = usableSize(window, room.size());
+    // Opened the first time: room for the parts shown later as well.
+    if (!window.property("vakoTailleOuverture").toBool()) {
+        window.setProperty("vakoTailleOuverture", true);
+        size = size.expandedTo(hintWithHiddenParts(window).boundedTo(room.size()));
+    }
     // A window whose form shows only later still shows its whole title.
     if (!window.windowTitle().isEmpty())
         size.setWidth(std::min(room.width(), std::max(size.width(), titleBarWidth(window.windowTitle()))));
